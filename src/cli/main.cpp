@@ -1,0 +1,6 @@
+#include <iostream>
+
+int main() {
+    std::cerr << "vek-rechnen: noch keine Verfahren\n";
+    return 2;
+}

@@ -1,0 +1,67 @@
+#pragma once
+// Every box and question a computation shows goes through this interface. The GUI answers with real
+// dialogs; tests and vek-rechnen answer from a list given in advance and record what was asked.
+// Texts are UTF-8 and keep the program's line break "\n\r" (line feed, carriage return); a front end
+// shows it as one line break.
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace vek {
+
+enum class Meldungsart { Information, Warnung, Fehler, Bestaetigung };
+enum class Knoepfe { Ok, OkAbbrechen, JaNein };
+enum class Antwort { Ok, Abbrechen, Ja, Nein };
+
+class Rueckfragen {
+public:
+    virtual ~Rueckfragen() = default;
+    virtual Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) = 0;
+
+    // Shorthands for the usual boxes.
+    void Hinweis(const std::string& text) { Meldung(Meldungsart::Information, text, Knoepfe::Ok); }
+    void Warnung(const std::string& text) { Meldung(Meldungsart::Warnung, text, Knoepfe::Ok); }
+    void Fehler(const std::string& text) { Meldung(Meldungsart::Fehler, text, Knoepfe::Ok); }
+    // A Yes/No confirmation; true for "Ja".
+    bool FrageJaNein(const std::string& text) {
+        return Meldung(Meldungsart::Bestaetigung, text, Knoepfe::JaNein) == Antwort::Ja;
+    }
+    // An OK/Cancel box of the given kind; true for OK.
+    bool FrageOkAbbrechen(Meldungsart art, const std::string& text) {
+        return Meldung(art, text, Knoepfe::OkAbbrechen) == Antwort::Ok;
+    }
+};
+
+// A question that needed an answer when none was left (vek-rechnen ends with exit status 3).
+class UnbeantworteteFrage : public std::runtime_error {
+public:
+    explicit UnbeantworteteFrage(const std::string& text) : std::runtime_error(text) {}
+};
+
+// Answers given in advance, in order: "ja"/"nein" for Yes/No, "ok"/"abbrechen" for OK/Cancel, or a
+// number for the special questions that ask for one. Boxes with only OK take no answer.
+class VorgegebeneAntworten : public Rueckfragen {
+public:
+    struct Eintrag {
+        Meldungsart art;
+        std::string text;
+        Knoepfe knoepfe;
+    };
+
+    explicit VorgegebeneAntworten(std::vector<std::string> antworten = {});
+    Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
+
+    // The next answer as text; throws UnbeantworteteFrage(frage) when none is left.
+    std::string NaechsteAntwort(const std::string& frage);
+
+    const std::vector<Eintrag>& Protokoll() const { return protokoll_; }
+    std::size_t Verbraucht() const { return naechste_; }
+
+private:
+    std::vector<std::string> antworten_;
+    std::size_t naechste_ = 0;
+    std::vector<Eintrag> protokoll_;
+};
+
+}  // namespace vek
