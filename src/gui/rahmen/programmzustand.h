@@ -16,6 +16,7 @@ struct Programmzustand {
     Formateinstellungen Format;
     QString Einstellungsdatei;            // full path of Vek.ini
     std::array<QColor, 16> Benutzerfarben;  // shared by all colour dialogs for the whole run
+    QString LetzterOrdner;  // folder of the last data file opened in this run; empty at start
 };
 
 Programmzustand& Zustand();
