@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kern/eingabe/eingabefehler.h"  // Seite
 #include "kern/eingabe/tabelle.h"
 #include "kern/format.h"
 #include "kern/optionen.h"
@@ -15,9 +16,6 @@
 #include "kern/uhr.h"
 
 namespace vek {
-
-// Pages of a test dialog by index; dialogs with more pages number them on from 3.
-enum Seite : int { SeiteDaten = 0, SeiteOptionen = 1, SeiteErgebnis = 2 };
 
 // Option fields by their names in the dialog. Edit fields hold the text as typed, radio groups the
 // index of the chosen item as decimal text, check boxes "an" or "aus".

@@ -1,0 +1,26 @@
+#include "kern/eingabe/optionsfeld.h"
+
+#include "kern/eingabe/zahl_lesen.h"
+
+namespace vek {
+
+std::optional<Eingabefehler> ZahlPruefen(std::string_view text, const std::string& name,
+                                         const Formateinstellungen& format, double& wert) {
+    if (text.empty()) return Eingabefehler{"Kein " + name + " eingegeben!", SeiteOptionen};
+    const auto zahl = ZahlLesen(text, format);
+    if (!zahl) return Eingabefehler{name + " ist keine Zahl!", SeiteOptionen};
+    wert = *zahl;
+    return std::nullopt;
+}
+
+std::optional<Eingabefehler> NiveauPruefen(std::string_view text, const std::string& name,
+                                           const Formateinstellungen& format, double& wert) {
+    double zahl = 0;
+    if (auto fehler = ZahlPruefen(text, name, format, zahl)) return fehler;
+    if (zahl <= 0) return Eingabefehler{name + " zu klein!", SeiteOptionen};
+    if (zahl >= 1) return Eingabefehler{name + " zu groß!", SeiteOptionen};
+    wert = zahl;
+    return std::nullopt;
+}
+
+}  // namespace vek
