@@ -1,0 +1,53 @@
+#pragma once
+// The settings file Vek.ini: reading the global options with their defaults and warnings, writing
+// them back at exit, and the folders the program uses. The file is Windows-1252 text with CR LF;
+// sections and keys are found case-insensitively, as the private-profile reader of the platform does.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kern/optionen.h"
+
+namespace vek {
+
+struct GeleseneOptionen {
+    GlobaleOptionen Optionen;
+    // One warning per missing key, in reading order; the GUI shows each as a warning box.
+    std::vector<std::string> Warnungen;
+};
+
+// Reads the options from the bytes of the settings file. Never fails: anything unreadable gives
+// the defaults (and the warnings of the keys that could not be found).
+GeleseneOptionen EinstellungenLesen(std::string_view datei);
+
+// The new content of the settings file: the old content with the option keys replaced in place,
+// missing keys and sections added, every other line kept; CR LF line ends.
+std::string EinstellungenSchreiben(const GlobaleOptionen& optionen, std::string_view alterInhalt);
+
+// The three-character code of DruckerArt and back.
+std::uint8_t ArtAusText(std::string_view text);
+std::string ArtAlsText(std::uint8_t art);
+
+// --- Files and folders ---
+
+// $XDG_CONFIG_HOME/Vek, or ~/.config/Vek; no trailing slash.
+std::string Einstellungsordner();
+std::string Einstellungspfad();  // Einstellungsordner() + "/Vek.ini"
+std::string Begruessungspfad();  // Einstellungsordner() + "/Begruessung.txt"
+std::string ErsterStartMarke();  // Einstellungsordner() + "/ErsterStart", written by the installer
+// The installed share folder: <programmordner>/../share/vek when it exists, else the build's share/.
+std::string Freigabeordner(const std::string& programmordner);
+
+// The whole file as bytes; nothing when it cannot be read.
+std::optional<std::string> DateiLesen(const std::string& pfad);
+
+// Writes the options into the settings file (see EinstellungenSchreiben) through a temporary file
+// and a rename, so a failed write never leaves a half file. False when it could not be written.
+bool EinstellungenSpeichern(const std::string& pfad, const GlobaleOptionen& optionen);
+
+// The welcome text as UTF-8 with '\n' line ends; nothing when the file does not exist.
+std::optional<std::string> BegruessungstextLesen(const std::string& pfad);
+
+}  // namespace vek
