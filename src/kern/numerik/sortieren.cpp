@@ -1,0 +1,14 @@
+#include "kern/numerik/sortieren.h"
+
+#include <limits>
+
+namespace vek {
+
+double Median(std::span<const double> sortiert) {
+    const std::size_t n = sortiert.size();
+    if (n == 0) return std::numeric_limits<double>::quiet_NaN();
+    if (n % 2 == 1) return sortiert[n / 2];
+    return static_cast<double>((static_cast<long double>(sortiert[n / 2 - 1]) + sortiert[n / 2]) / 2);
+}
+
+}  // namespace vek
