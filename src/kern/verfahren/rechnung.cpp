@@ -1,5 +1,8 @@
 #include "kern/verfahren/rechnung.h"
 
+#include <stdexcept>
+
+#include "kern/eingabe/optionsfeld.h"
 #include "kern/eingabe/zahl_lesen.h"
 
 namespace vek {
@@ -21,6 +24,58 @@ const Verfahren* VerfahrenNamens(const std::string& name) {
     for (const Verfahren* v : AlleVerfahren())
         if (v->Name == name) return v;
     return nullptr;
+}
+
+Rechnung::Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const std::string& titel)
+    : Bericht(eingabe.Optionen, eingabe.Format), eingabe_(eingabe), rueckfragen_(rueckfragen) {
+    if (!eingabe.Zeit) throw std::invalid_argument("Rechnung ohne Uhr");
+    Beginnen(titel, *eingabe.Zeit);
+}
+
+void Rechnung::Fehler(const Eingabefehler& fehler) {
+    rueckfragen_.Fehler(fehler.Meldung);
+    seite_ = fehler.Seite;
+}
+
+std::optional<std::vector<double>> Rechnung::Spalte(int spalte, const Spaltenregel& regel, int tabelle) {
+    std::vector<double> werte;
+    const Tabelle& t = eingabe_.Tabellen.at(static_cast<std::size_t>(tabelle - 1));
+    if (const auto fehler = SpalteLesen(t, spalte, regel, eingabe_.Format, rueckfragen_, werte)) {
+        Fehler(*fehler);
+        return std::nullopt;
+    }
+    return werte;
+}
+
+std::optional<double> Rechnung::Niveau(const std::string& feld, const std::string& name) {
+    double wert = 0;
+    if (const auto fehler = NiveauPruefen(eingabe_.Optionsfelder.Text(feld), name, eingabe_.Format, wert)) {
+        Fehler(*fehler);
+        return std::nullopt;
+    }
+    return wert;
+}
+
+std::optional<double> Rechnung::Zahl(const std::string& feld, const std::string& name) {
+    double wert = 0;
+    if (const auto fehler = ZahlPruefen(eingabe_.Optionsfelder.Text(feld), name, eingabe_.Format, wert)) {
+        Fehler(*fehler);
+        return std::nullopt;
+    }
+    return wert;
+}
+
+std::optional<Signifikanzniveau> Rechnung::Signifikanz(const std::string& feld, const std::string& name) {
+    const auto wert = Niveau(feld, name);
+    if (!wert) return std::nullopt;
+    return Signifikanzniveau{*wert, eingabe_.Optionsfelder.Text(feld)};
+}
+
+Ergebnis Rechnung::Ende() {
+    Ergebnis ergebnis;
+    ergebnis.Zeilen = Abgeben();
+    ergebnis.Seite = seite_;
+    return ergebnis;
 }
 
 }  // namespace vek

@@ -5,10 +5,13 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "kern/bericht/bericht.h"
 #include "kern/eingabe/eingabefehler.h"  // Seite
+#include "kern/eingabe/spalte_lesen.h"
 #include "kern/eingabe/tabelle.h"
 #include "kern/format.h"
 #include "kern/optionen.h"
@@ -24,7 +27,7 @@ public:
     void Setzen(const std::string& name, std::string wert) { werte_[name] = std::move(wert); }
     const std::string& Text(const std::string& name) const;
     int Index(const std::string& name) const;  // radio group; -1 when unset or not a number
-    bool An(const std::string& name) const;     // check box
+    bool An(const std::string& name) const;    // check box
     bool Hat(const std::string& name) const { return werte_.count(name) != 0; }
     const std::map<std::string, std::string>& Alle() const { return werte_; }
 
@@ -37,14 +40,53 @@ struct Eingabe {
     Felder Optionsfelder;
     GlobaleOptionen Optionen;
     Formateinstellungen Format;
-    const Uhr* Zeit = nullptr;          // never null when a computation runs
+    const Uhr* Zeit = nullptr;           // never null when a computation runs
     std::uint32_t Zufallsstartwert = 0;  // seed of the platform generator where a procedure needs one
 };
 
 struct Ergebnis {
-    std::vector<std::string> Zeilen;  // the report, UTF-8, one entry per line
-    int Seite = SeiteErgebnis;        // the page to show afterwards
+    std::vector<std::string> Zeilen;        // the report, UTF-8, one entry per line
+    int Seite = SeiteErgebnis;              // the page to show afterwards
     std::vector<Tabelle> Ergebnistabellen;  // result grids of dialogs that have them
+};
+
+// One run of a procedure's computation: the report begun with header, title and an empty line, the
+// input checks that show their error box and remember the page to show, and the result. A
+// procedure's Rechnen reads
+//     Rechnung r(eingabe, rueckfragen, "t-Test für eine Stichprobe");
+//     const auto x = r.Spalte(1, regel);
+//     if (!x) return r.Ende();
+//     ... r.Zeile(...) ...
+//     return r.Ende();
+// After a refused input the report keeps its first three lines and the result names the faulty page.
+class Rechnung : public Bericht {
+public:
+    Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const std::string& titel);
+
+    // Column `spalte` of grid `tabelle` (both 1-based) by the column-reading rule; the sample is
+    // 1-based, element 0 unused (kern/eingabe/spalte_lesen.h).
+    std::optional<std::vector<double>> Spalte(int spalte, const Spaltenregel& regel, int tabelle = 1);
+    // Option field `feld` checked as a level named `name` ("Signifikanzniveau", ...).
+    std::optional<double> Niveau(const std::string& feld, const std::string& name);
+    // Option field `feld` checked as a number named `name` ("Vergleichswert").
+    std::optional<double> Zahl(const std::string& feld, const std::string& name);
+    // The level in option field `feld` with its text as typed, for the decision lines.
+    std::optional<Signifikanzniveau> Signifikanz(const std::string& feld,
+                                                 const std::string& name = "Signifikanzniveau");
+
+    // Shows the error box and remembers the page; for a procedure's own input checks.
+    void Fehler(const Eingabefehler& fehler);
+
+    const Eingabe& Daten() const { return eingabe_; }
+    Rueckfragen& Fragen() { return rueckfragen_; }
+
+    // The result: the report and the page to show ("Ergebnis", or the page of a refused input).
+    Ergebnis Ende();
+
+private:
+    const Eingabe& eingabe_;
+    Rueckfragen& rueckfragen_;
+    int seite_ = SeiteErgebnis;
 };
 
 // Description of a grid of a dialog.
