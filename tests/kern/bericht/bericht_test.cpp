@@ -12,7 +12,7 @@ namespace {
 using Zeilen = std::vector<std::string>;
 
 TEST(Kopf, MusterDesGebietsschemas) {
-    // 3 March 2024 was a Sunday; 5 Feb 2024 a Monday.
+    // 3 March 2024 was a Sunday, 5 Feb 2024 a Monday (R: weekdays(as.Date(c("2024-03-03", "2024-02-05")))).
     const Zeitpunkt nachmittag{2024, 3, 3, 14, 5, 9};
     const Zeitpunkt frueh{2024, 2, 5, 0, 7, 30};
     struct Fall {
