@@ -1,21 +1,153 @@
 #include "gui/rahmen/drucker.h"
 
+#include <QCoreApplication>
+#include <QFontDialog>
+#include <QFontMetrics>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <functional>
+
+#include "gui/rahmen/programmzustand.h"
+#include "kern/bericht/kopf.h"
+#include "kern/uhr.h"
 
 namespace vek {
+namespace {
+
+QPrinter*& DruckerZeiger() {
+    static QPrinter* drucker = nullptr;
+    return drucker;
+}
+
+// Released with the application, while the printing system is still there.
+void DruckerFreigeben() {
+    delete DruckerZeiger();
+    DruckerZeiger() = nullptr;
+}
+
+QFont Druckerschrift() {
+    const GlobaleOptionen& o = Zustand().Optionen;
+    QFont schrift(QString::fromStdString(o.DruckerSchrift));
+    schrift.setPointSize(o.DruckerGroesse > 0 ? o.DruckerGroesse : 10);
+    schrift.setBold(o.DruckerArt & Fett);
+    schrift.setItalic(o.DruckerArt & Kursiv);
+    schrift.setUnderline(o.DruckerArt & Unterstrichen);
+    schrift.setStrikeOut(o.DruckerArt & Durchgestrichen);
+    return schrift;
+}
+
+class Druckermass : public Schriftmass {
+public:
+    explicit Druckermass(const QFontMetrics& metrik) : metrik_(metrik) {}
+    int Breite(std::string_view text) const override {
+        return metrik_.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    }
+
+private:
+    QFontMetrics metrik_;
+};
+
+using Satz = std::function<std::vector<Druckseite>(const Seitengeometrie&, const Schriftmass&)>;
+
+// Opens the job, takes the geometry and the font, paints the pages the layout gives.
+int Drucken(QPrinter& drucker, const QString& auftrag, const Satz& satz) {
+    drucker.setDocName(auftrag);
+    QPainter maler;
+    if (!maler.begin(&drucker)) return 0;
+    const QFont schrift = Druckerschrift();
+    QFont fett = schrift;
+    fett.setBold(true);
+    maler.setFont(schrift);
+    const QFontMetrics metrik = maler.fontMetrics();
+
+    Seitengeometrie g;
+    g.Breite = drucker.width();
+    g.Hoehe = drucker.height();
+    const QRectF seite = drucker.pageRect(QPrinter::DevicePixel);
+    const QRectF papier = drucker.paperRect(QPrinter::DevicePixel);
+    g.VersatzLinks = qRound(seite.left() - papier.left());
+    g.VersatzOben = qRound(seite.top() - papier.top());
+    g.PixelProMmX = drucker.logicalDpiX() / 25.4;
+    g.PixelProMmY = drucker.logicalDpiY() / 25.4;
+    g.Grundhoehe = metrik.height();  // the cell height of "AÄgq"
+
+    const std::vector<Druckseite> seiten = satz(g, Druckermass(metrik));
+    for (std::size_t i = 0; i < seiten.size(); ++i) {
+        if (i > 0) drucker.newPage();
+        for (const Drucktext& t : seiten[i].Texte) {
+            maler.setFont(t.Fett ? fett : schrift);
+            // Layout positions are the top of the line; QPainter writes on the base line.
+            maler.drawText(QPoint(t.x, t.y + maler.fontMetrics().ascent()), QString::fromStdString(t.Text));
+        }
+        for (const Drucklinie& l : seiten[i].Linien) {
+            maler.setPen(QPen(Qt::black, l.Stiftbreite, Qt::SolidLine));
+            maler.drawLine(l.x1, l.y1, l.x2, l.y2);
+        }
+    }
+    maler.end();
+    return static_cast<int>(seiten.size());
+}
+
+bool Druckdialog(QWidget* eltern) {
+    QPrintDialog dialog(&Drucker(), eltern);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace
 
 QPrinter& Drucker() {
-    static QPrinter* drucker = new QPrinter(QPrinter::HighResolution);
+    QPrinter*& drucker = DruckerZeiger();
+    if (drucker == nullptr) {
+        drucker = new QPrinter(QPrinter::HighResolution);
+        qAddPostRoutine(DruckerFreigeben);
+    }
     return *drucker;
 }
 
-void DruckerEinrichten(QWidget*) {}
-void DruckerschriftWaehlen(QWidget*) {}
-void DatenDrucken(QWidget*, const QString&, const QString&, const Tabelle&, const Gitterbeschriftung&) {}
-void ErgebnisDrucken(QWidget*, const QString&, const QStringList&) {}
-int DatenDruckenAuf(QPrinter&, const QString&, const QString&, const Tabelle&, const Gitterbeschriftung&) {
-    return 0;
+void DruckerEinrichten(QWidget* eltern) {
+    QPageSetupDialog dialog(&Drucker(), eltern);
+    dialog.exec();
 }
-int ErgebnisDruckenAuf(QPrinter&, const QString&, const QStringList&) { return 0; }
+
+void DruckerschriftWaehlen(QWidget* eltern) {
+    bool ok = false;
+    const QFont schrift = QFontDialog::getFont(&ok, Druckerschrift(), eltern, QStringLiteral("Druckerschrift"));
+    if (!ok) return;
+    GlobaleOptionen& o = Zustand().Optionen;
+    o.DruckerSchrift = schrift.family().toStdString();
+    o.DruckerArt = static_cast<std::uint8_t>((schrift.bold() ? Fett : 0) | (schrift.italic() ? Kursiv : 0) |
+                                             (schrift.underline() ? Unterstrichen : 0) |
+                                             (schrift.strikeOut() ? Durchgestrichen : 0));
+    const int groesse = schrift.pointSize() > 0 ? schrift.pointSize() : qRound(schrift.pointSizeF());
+    if (groesse > 0) o.DruckerGroesse = groesse;
+}
+
+int DatenDruckenAuf(QPrinter& drucker, const QString& titel, const QString& auftrag, const Tabelle& tabelle,
+                    const Gitterbeschriftung& beschriftung) {
+    const std::string kopf = Kopfzeile(Systemuhr().Jetzt(), Zustand().Format);
+    return Drucken(drucker, auftrag, [&](const Seitengeometrie& g, const Schriftmass& mass) {
+        return DatenSeiten(titel.toStdString(), kopf, tabelle, beschriftung, g, mass);
+    });
+}
+
+int ErgebnisDruckenAuf(QPrinter& drucker, const QString& auftrag, const QStringList& zeilen) {
+    std::vector<std::string> text;
+    text.reserve(zeilen.size());
+    for (const QString& z : zeilen) text.push_back(z.toStdString());
+    return Drucken(drucker, auftrag, [&](const Seitengeometrie& g, const Schriftmass& mass) {
+        return ErgebnisSeiten(text, g, mass);
+    });
+}
+
+void DatenDrucken(QWidget* eltern, const QString& titel, const QString& auftrag, const Tabelle& tabelle,
+                  const Gitterbeschriftung& beschriftung) {
+    if (Druckdialog(eltern)) DatenDruckenAuf(Drucker(), titel, auftrag, tabelle, beschriftung);
+}
+
+void ErgebnisDrucken(QWidget* eltern, const QString& auftrag, const QStringList& zeilen) {
+    if (Druckdialog(eltern)) ErgebnisDruckenAuf(Drucker(), auftrag, zeilen);
+}
 
 }  // namespace vek
