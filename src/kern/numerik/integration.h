@@ -5,23 +5,11 @@
 #include <functional>
 #include <span>
 
+#include "kern/numerik/integrationsfehler.h"
+
 namespace vek {
 
 using Integrand = std::function<long double(long double)>;
-
-// Error numbers reported by one integration chain: a zero denominator in Neville's scheme, and no
-// convergence of the Romberg stages. The families other than Fisher's z treat a denominator within
-// 1e-9 of 0 as zero.
-struct IntegrationsFehler {
-    int interpolation;
-    int romberg;
-    bool nennerToleranz;
-};
-
-inline constexpr IntegrationsFehler FehlerFisherZ{11, 12, false};
-inline constexpr IntegrationsFehler FehlerNormalitaetstests{19, 20, true};
-inline constexpr IntegrationsFehler FehlerNormalverteilungsdialog{21, 22, true};
-inline constexpr IntegrationsFehler FehlerBoxCox{23, 24, true};
 
 // Neville's interpolation of the points (xa[i], ya[i]), i < n <= 25, at x; y and its error estimate dy.
 void PolynomInterpolation(std::span<const long double> xa, std::span<const long double> ya, int n,

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "kern/numerik/gamma_beta.h"
+#include "kern/numerik/integration.h"
 
 namespace vek {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The standard normal distribution function three ways: from the incomplete gamma function (Erf),
 // by algorithm AS 66 (Hill 1973) and by Romberg integration of the density.
-#include "kern/numerik/integration.h"
+#include "kern/numerik/integrationsfehler.h"
 
 namespace vek {
 
