@@ -1,0 +1,44 @@
+// Speed of the numerical routines that long computations call many times.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "kern/numerik/dunnett.h"
+#include "kern/numerik/rangbildung.h"
+#include "kern/numerik/sortieren.h"
+#include "kern/numerik/spannweite.h"
+#include "kern/numerik/uverteilung.h"
+#include "kern/numerik/zufall.h"
+
+namespace {
+
+void BM_SpannweiteP(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vek::SpannweiteP(10, 4, 4.33));
+}
+BENCHMARK(BM_SpannweiteP);
+
+void BM_DunnettP(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vek::DunnettP(5, 2.575));
+}
+BENCHMARK(BM_DunnettP);
+
+void BM_UVerteilungExakt_40_40(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(vek::UVerteilungExakt(40, 40, 600, true));
+}
+BENCHMARK(BM_UVerteilungExakt_40_40);
+
+// Sorting and ranking 100,000 values with about one tie in ten.
+void BM_SortierenUndRangbildung_100000(benchmark::State& state) {
+    vek::Zufallsgenerator zufall(4711u);
+    std::vector<double> werte(100000);
+    for (double& w : werte) w = static_cast<double>(static_cast<int>(zufall.Plattformzufall() * 900000.0));
+    std::vector<double> arbeit(werte.size());
+    for (auto _ : state) {
+        arbeit = werte;
+        vek::Sortiere(std::span<double>(arbeit));
+        benchmark::DoNotOptimize(vek::Rangbildung(arbeit));
+    }
+}
+BENCHMARK(BM_SortierenUndRangbildung_100000);
+
+}  // namespace
