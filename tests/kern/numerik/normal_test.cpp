@@ -39,11 +39,12 @@ TEST(Normalverteilung, GegenR) {
         SCOPED_TRACE(f.z);
         // Series and continued fraction stop at a relative change of 3e-7.
         EXPECT_LE(RelFehler(NormalVerteilung(f.z), f.unten), 3e-7);
-        // AS 66 is accurate to about 1e-9 relative in either tail within its cut-offs.
+        // AS 66's rational approximations give about 10 significant digits in the smaller tail within its
+        // cut-offs (largest deviation from R in this table: 4e-11 relative).
         if (f.z <= 7) {
-            EXPECT_LE(RelFehler(NormalP(f.z, false), f.unten), 1e-9);
+            EXPECT_LE(RelFehler(NormalP(f.z, false), f.unten), 1e-10);
         }
-        EXPECT_LE(RelFehler(NormalP(f.z, true), f.oben), 1e-9);
+        EXPECT_LE(RelFehler(NormalP(f.z, true), f.oben), 1e-10);
         // Romberg stops when the five-point extrapolation changes by less than 1e-6 relative; on long
         // ranges (|z| = 4, 8) it stops on the coarse stages, leaving absolute errors up to 3e-6.
         EXPECT_NEAR(NormalVerteilungRomberg(f.z, true, FehlerNormalitaetstests), f.unten, 5e-6);
