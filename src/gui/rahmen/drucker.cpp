@@ -113,7 +113,8 @@ void DruckerEinrichten(QWidget* eltern) {
 
 void DruckerschriftWaehlen(QWidget* eltern) {
     bool ok = false;
-    const QFont schrift = QFontDialog::getFont(&ok, Druckerschrift(), eltern, QStringLiteral("Druckerschrift"));
+    const QFont schrift =
+        QFontDialog::getFont(&ok, Druckerschrift(), eltern, QStringLiteral("Druckerschrift"));
     if (!ok) return;
     GlobaleOptionen& o = Zustand().Optionen;
     o.DruckerSchrift = schrift.family().toStdString();

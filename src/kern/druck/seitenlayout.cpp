@@ -78,8 +78,8 @@ private:
     void Drucken(std::string_view text) {
         // Every page takes at least one line, however small the page.
         if (zeile_ >= zeilenProSeite_ && zeile_ > 2) NeueSeite();
-        seiten_.back().Texte.push_back({links_, oben_ + Px(static_cast<long double>(zeile_) * abstand_),
-                                        std::string(text)});
+        seiten_.back().Texte.push_back(
+            {links_, oben_ + Px(static_cast<long double>(zeile_) * abstand_), std::string(text)});
         ++zeile_;
     }
 
@@ -94,7 +94,7 @@ std::string_view GitterZelle(const Tabelle& t, const Gitterbeschriftung& b, int 
     if (spalte == 0 && zeile == 0) return b.Ecke;
     if (zeile == 0)
         return static_cast<std::size_t>(spalte) <= b.Spalten.size() ? std::string_view(b.Spalten[spalte - 1])
-                                                                     : std::string_view();
+                                                                    : std::string_view();
     if (spalte == 0)
         return static_cast<std::size_t>(zeile) <= b.Zeilen.size() ? std::string_view(b.Zeilen[zeile - 1])
                                                                   : std::string_view();
@@ -149,8 +149,8 @@ std::vector<Druckseite> DatenSeiten(const std::string& titel, const std::string&
     const int luecke = Px(10.0L * g.PixelProMmX);
     const int nutzbar = g.Breite - 2 * links;
     // However small the page, every page takes one row and one column.
-    const int zeilenProSeite = std::max(1, static_cast<int>(Px(static_cast<long double>(g.Hoehe - 2 * oben) /
-                                                                std::max(1, h)) - 7));
+    const int zeilenProSeite =
+        std::max(1, static_cast<int>(Px(static_cast<long double>(g.Hoehe - 2 * oben) / std::max(1, h)) - 7));
 
     std::vector<std::vector<Gruppenspalte>> gruppen;
     for (int c0 = 1; c0 <= letzteSpalte;) {
@@ -186,15 +186,16 @@ std::vector<Druckseite> DatenSeiten(const std::string& titel, const std::string&
         for (const auto& gruppe : gruppen) {
             Druckseite& seite = kopf();
             auto gitterzeile = [&](int z, int zeile) {
-                seite.Texte.push_back({links, y(zeile), std::string(GitterZelle(tabelle, beschriftung, 0, z))});
+                seite.Texte.push_back(
+                    {links, y(zeile), std::string(GitterZelle(tabelle, beschriftung, 0, z))});
                 for (const auto& sp : gruppe)
-                    seite.Texte.push_back(
-                        {links + sp.x, y(zeile), std::string(GitterZelle(tabelle, beschriftung, sp.Spalte, z))});
+                    seite.Texte.push_back({links + sp.x, y(zeile),
+                                           std::string(GitterZelle(tabelle, beschriftung, sp.Spalte, z))});
             };
             gitterzeile(0, 6);
             for (int z = z0; z <= z1; ++z) gitterzeile(z, 8 + z - z0);
-            const int rechts = gruppe.empty() ? links + breite[0]
-                                              : links + gruppe.back().x + breite[gruppe.back().Spalte];
+            const int rechts =
+                gruppe.empty() ? links + breite[0] : links + gruppe.back().x + breite[gruppe.back().Spalte];
             seite.Linien.push_back({links, y(7.5L), rechts, y(7.5L), stift});
             const int xs = links + breite[0] + Px(4.0L * g.PixelProMmX);
             seite.Linien.push_back({xs, y(6), xs, y(8 + z1 - z0 + 1), stift});

@@ -12,13 +12,13 @@
 namespace vek {
 
 struct Seitengeometrie {
-    int Breite = 0;                 // printable width W
-    int Hoehe = 0;                  // printable height H
-    int VersatzLinks = 0;           // unprintable offset of the paper's left edge
-    int VersatzOben = 0;            // unprintable offset of the paper's top edge
-    double PixelProMmX = 0;         // pixels per inch / 25.4
+    int Breite = 0;          // printable width W
+    int Hoehe = 0;           // printable height H
+    int VersatzLinks = 0;    // unprintable offset of the paper's left edge
+    int VersatzOben = 0;     // unprintable offset of the paper's top edge
+    double PixelProMmX = 0;  // pixels per inch / 25.4
     double PixelProMmY = 0;
-    int Grundhoehe = 0;             // h: height of the text "AÄgq" in the printer font
+    int Grundhoehe = 0;  // h: height of the text "AÄgq" in the printer font
 };
 
 // Width in pixels of a UTF-8 text in the printer font (normal style).
@@ -30,7 +30,7 @@ public:
 
 struct Drucktext {
     int x = 0, y = 0;
-    std::string Text;  // UTF-8
+    std::string Text;   // UTF-8
     bool Fett = false;  // bold on top of the chosen style
     bool operator==(const Drucktext&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "kern/dateien/vek_datei.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -8,7 +9,7 @@
 #include <sstream>
 #include <tuple>
 
-#include <unistd.h>
+#include "kern/dateien/beispielordner.h"
 
 namespace vek {
 namespace {
@@ -35,8 +36,12 @@ TEST(VekDatei, SchreibtBlockSpaltenweiseMitCrLfUndAnsi) {
 
     // Umlauts as Windows-1252 bytes; a line break inside a cell cannot break the structure.
     const Tabelle t = Gitter(2, 4, {{1, 1, "Größe"}, {1, 2, "1,5"}, {2, 1, "a\r\nb"}, {2, 3, "€"}});
-    EXPECT_EQ(VekDateiInhalt(t), "2\r\n3\r\nGr\xF6\xDF" "e\r\n1,5\r\n\r\na  b\r\n\r\n\x80\r\n");
-    EXPECT_EQ(TextExportInhalt(t), "Gr\xF6\xDF" "e\ta  b\r\n1,5\t\r\n\t\x80\r\n");
+    EXPECT_EQ(VekDateiInhalt(t),
+              "2\r\n3\r\nGr\xF6\xDF"
+              "e\r\n1,5\r\n\r\na  b\r\n\r\n\x80\r\n");
+    EXPECT_EQ(TextExportInhalt(t),
+              "Gr\xF6\xDF"
+              "e\ta  b\r\n1,5\t\r\n\t\x80\r\n");
 }
 
 TEST(VekDatei, RundreiseErgibtDieselbenZellen) {
@@ -51,14 +56,15 @@ TEST(VekDatei, RundreiseErgibtDieselbenZellen) {
 }
 
 TEST(VekDatei, TxtNurBeiKleinemTxtAmEnde) {
-    const std::pair<const char*, bool> faelle[] = {{"daten.txt", true}, {"daten.TXT", false},
-                                                  {"daten.Txt", false}, {"datentxt", true},
-                                                  {"daten.vek", false}, {"tx", false}, {"", false}};
+    const std::pair<const char*, bool> faelle[] = {
+        {"daten.txt", true},  {"daten.TXT", false}, {"daten.Txt", false}, {"datentxt", true},
+        {"daten.vek", false}, {"tx", false},        {"", false}};
     for (const auto& [name, text] : faelle) EXPECT_EQ(IstTextExport(name), text) << name;
 }
 
 TEST(VekDatei, SpeichernWaehltFormatNachNamen) {
-    const auto ordner = std::filesystem::temp_directory_path() / ("vek_datei_test_" + std::to_string(getpid()));
+    const auto ordner =
+        std::filesystem::temp_directory_path() / ("vek_datei_test_" + std::to_string(getpid()));
     std::filesystem::create_directories(ordner);
     const Tabelle t = Gitter(2, 2, {{1, 1, "1"}, {2, 2, "ü"}});
     VorgegebeneAntworten fragen;
@@ -76,7 +82,8 @@ TEST(VekDatei, SpeichernWaehltFormatNachNamen) {
     EXPECT_FALSE(SpeichernMoeglich(Tabelle(3, 3), fragen));
     EXPECT_TRUE(SpeichernMoeglich(t, fragen));
     Tabelle ziel = Gitter(2, 2, {{1, 1, "bleibt"}});
-    EXPECT_EQ(VekDateiLaden((ordner / "gibtesnicht.vek").string(), ziel, {}, fragen), Ladeergebnis::Dateifehler);
+    EXPECT_EQ(VekDateiLaden((ordner / "gibtesnicht.vek").string(), ziel, {}, fragen),
+              Ladeergebnis::Dateifehler);
     EXPECT_EQ(VekDateiLaden(ordner.string(), ziel, {}, fragen), Ladeergebnis::Dateifehler);
     EXPECT_EQ(ziel.Zelle(1, 1), "bleibt");
     ASSERT_EQ(fragen.Protokoll().size(), 4u);
@@ -103,36 +110,146 @@ TEST(VekDatei, Ladefaelle) {
         Zellen danach;  // all non-empty cells afterwards; the grid held "alt" at (1, 1) and (2, 3)
     };
     const std::vector<Fall> faelle = {
-        {"normal", "2\r\n2\r\n1\r\n2\r\n3\r\n\r\n", 2, 3, ',', {}, Ladeergebnis::Geladen, {},
+        {"normal",
+         "2\r\n2\r\n1\r\n2\r\n3\r\n\r\n",
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Geladen,
+         {},
          {{1, 1, "1"}, {1, 2, "2"}, {2, 1, "3"}}},
-        {"nur LF und Rest der Zahlzeile", "1 Spalte\n2;x\na\nb\n", 2, 3, ',', {}, Ladeergebnis::Geladen, {},
+        {"nur LF und Rest der Zahlzeile",
+         "1 Spalte\n2;x\na\nb\n",
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Geladen,
+         {},
          {{1, 1, "a"}, {1, 2, "b"}}},
-        {"Komma wird Punkt", "1\r\n3\r\n1,5\r\n2.5\r\n1.000,5\r\n", 2, 3, '.', {}, Ladeergebnis::Geladen, {},
+        {"Komma wird Punkt",
+         "1\r\n3\r\n1,5\r\n2.5\r\n1.000,5\r\n",
+         2,
+         3,
+         '.',
+         {},
+         Ladeergebnis::Geladen,
+         {},
          {{1, 1, "1.5"}, {1, 2, "2.5"}, {1, 3, "1.000.5"}}},
-        {"Punkt wird Komma", "1\r\n2\r\n1.5\r\nx,y.z\r\n", 2, 3, ',', {}, Ladeergebnis::Geladen, {},
+        {"Punkt wird Komma",
+         "1\r\n2\r\n1.5\r\nx,y.z\r\n",
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Geladen,
+         {},
          {{1, 1, "1,5"}, {1, 2, "x,y,z"}}},
-        {"zu breit, OK schneidet", zwanzigSpalten, 15, 1, ',', {"ok"}, Ladeergebnis::Geladen, {schnitt},
-         {{1, 1, "1"}, {2, 1, "2"}, {3, 1, "3"}, {4, 1, "4"}, {5, 1, "5"}, {6, 1, "6"}, {7, 1, "7"},
-          {8, 1, "8"}, {9, 1, "9"}, {10, 1, "10"}, {11, 1, "11"}, {12, 1, "12"}, {13, 1, "13"},
-          {14, 1, "14"}, {15, 1, "15"}}},
-        {"zu lang, Abbrechen", "1\r\n4\r\n1\r\n2\r\n3\r\n4\r\n", 2, 3, ',', {"abbrechen"},
-         Ladeergebnis::Abgebrochen, {schnitt}, {{1, 1, "alt"}, {2, 3, "alt"}}},
-        {"kurze Datei", "2\r\n3\r\n1\r\n2\r\n", 2, 3, ',', {}, Ladeergebnis::Geladen, {},
+        {"zu breit, OK schneidet",
+         zwanzigSpalten,
+         15,
+         1,
+         ',',
+         {"ok"},
+         Ladeergebnis::Geladen,
+         {schnitt},
+         {{1, 1, "1"},
+          {2, 1, "2"},
+          {3, 1, "3"},
+          {4, 1, "4"},
+          {5, 1, "5"},
+          {6, 1, "6"},
+          {7, 1, "7"},
+          {8, 1, "8"},
+          {9, 1, "9"},
+          {10, 1, "10"},
+          {11, 1, "11"},
+          {12, 1, "12"},
+          {13, 1, "13"},
+          {14, 1, "14"},
+          {15, 1, "15"}}},
+        {"zu lang, Abbrechen",
+         "1\r\n4\r\n1\r\n2\r\n3\r\n4\r\n",
+         2,
+         3,
+         ',',
+         {"abbrechen"},
+         Ladeergebnis::Abgebrochen,
+         {schnitt},
+         {{1, 1, "alt"}, {2, 3, "alt"}}},
+        {"kurze Datei",
+         "2\r\n3\r\n1\r\n2\r\n",
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Geladen,
+         {},
          {{1, 1, "1"}, {1, 2, "2"}}},
-        {"leere Datei", "", 2, 3, ',', {}, Ladeergebnis::Formatfehler, {format},
+        {"leere Datei",
+         "",
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Formatfehler,
+         {format},
          {{1, 1, "alt"}, {2, 3, "alt"}}},
-        {"Zahlzeile keine Zahl", "zwei\r\n3\r\n", 2, 3, ',', {}, Ladeergebnis::Formatfehler, {format},
+        {"Zahlzeile keine Zahl",
+         "zwei\r\n3\r\n",
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Formatfehler,
+         {format},
          {{1, 1, "alt"}, {2, 3, "alt"}}},
-        {"negative Anzahl", "2\r\n-3\r\n", 2, 3, ',', {}, Ladeergebnis::Formatfehler, {format},
+        {"negative Anzahl",
+         "2\r\n-3\r\n",
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Formatfehler,
+         {format},
          {{1, 1, "alt"}, {2, 3, "alt"}}},
-        {"2^40 Spalten", "1099511627776\r\n3\r\n1\r\n", 2, 3, ',', {}, Ladeergebnis::Formatfehler, {format},
+        {"2^40 Spalten",
+         "1099511627776\r\n3\r\n1\r\n",
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Formatfehler,
+         {format},
          {{1, 1, "alt"}, {2, 3, "alt"}}},
-        {"riesige Anzahlen, kurze Datei", "2147483647\r\n2147483647\r\n9\r\n", 2, 3, ',', {"ok"},
-         Ladeergebnis::Geladen, {schnitt}, {{1, 1, "9"}}},
-        {"binaer", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 2, 3, ',', {}, Ladeergebnis::Formatfehler,
-         {format}, {{1, 1, "alt"}, {2, 3, "alt"}}},
-        {"binaer nach den Zahlen", std::string("1\r\n3\r\n4\r\n\x01\0\x02\r\n5\r\n", 16), 2, 3, ',', {},
-         Ladeergebnis::Formatfehler, {format}, {{1, 1, "4"}}},
+        {"riesige Anzahlen, kurze Datei",
+         "2147483647\r\n2147483647\r\n9\r\n",
+         2,
+         3,
+         ',',
+         {"ok"},
+         Ladeergebnis::Geladen,
+         {schnitt},
+         {{1, 1, "9"}}},
+        {"binaer",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Formatfehler,
+         {format},
+         {{1, 1, "alt"}, {2, 3, "alt"}}},
+        {"binaer nach den Zahlen",
+         std::string("1\r\n3\r\n4\r\n\x01\0\x02\r\n5\r\n", 16),
+         2,
+         3,
+         ',',
+         {},
+         Ladeergebnis::Formatfehler,
+         {format},
+         {{1, 1, "4"}}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -169,6 +286,41 @@ TEST(VekDatei, MeldungsartenDerLadefehler) {
     EXPECT_EQ(fragen.Protokoll()[0].art, Meldungsart::Fehler);
     EXPECT_EQ(fragen.Protokoll()[1].art, Meldungsart::Information);
     EXPECT_EQ(fragen.Protokoll()[1].knoepfe, Knoepfe::OkAbbrechen);
+}
+
+TEST(Beispiele, MitgelieferteDateienLadenOhneMeldung) {
+    int anzahl = 0;
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::string(VEK_TESTDATEN) + "/../share/beispiele")) {
+        SCOPED_TRACE(e.path().string());
+        Tabelle t(20, 1000);
+        VorgegebeneAntworten fragen;
+        EXPECT_EQ(VekDateiLaden(e.path().string(), t, {}, fragen), Ladeergebnis::Geladen);
+        EXPECT_TRUE(fragen.Protokoll().empty());
+        EXPECT_FALSE(t.Leer());
+        // What is loaded is written back byte for byte.
+        EXPECT_EQ(VekDateiInhalt(t), Bytes(e.path()));
+        ++anzahl;
+    }
+    EXPECT_GE(anzahl, 4);
+}
+
+TEST(Beispiele, OrdnerNachXdgSonstMitgeliefert) {
+    const auto basis = std::filesystem::temp_directory_path() / ("vek_xdg_test_" + std::to_string(getpid()));
+    std::filesystem::create_directories(basis / "Vek" / "Beispiele");
+    const char* alt = std::getenv("XDG_DATA_HOME");
+    const std::string gemerkt = alt ? alt : "";
+    setenv("XDG_DATA_HOME", basis.c_str(), 1);
+    EXPECT_EQ(Beispielordner(), (basis / "Vek" / "Beispiele").string());
+    // Not installed: the examples of the source tree.
+    setenv("XDG_DATA_HOME", (basis / "fehlt").c_str(), 1);
+    EXPECT_EQ(std::filesystem::canonical(Beispielordner()),
+              std::filesystem::canonical(std::string(VEK_TESTDATEN) + "/../share/beispiele"));
+    if (alt)
+        setenv("XDG_DATA_HOME", gemerkt.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    std::filesystem::remove_all(basis);
 }
 
 }  // namespace

@@ -28,7 +28,8 @@ bool Hat(const Druckseite& seite, const Drucktext& text) {
 }
 
 bool HatText(const Druckseite& seite, const std::string& text) {
-    return std::any_of(seite.Texte.begin(), seite.Texte.end(), [&](const Drucktext& d) { return d.Text == text; });
+    return std::any_of(seite.Texte.begin(), seite.Texte.end(),
+                       [&](const Drucktext& d) { return d.Text == text; });
 }
 
 std::vector<std::string> Gedruckt(const std::vector<Druckseite>& seiten) {
@@ -45,7 +46,8 @@ TEST(ErgebnisSeiten, SeitenumbruchUndSeitennummern) {
     const auto seiten = ErgebnisSeiten(zeilen, Geometrie(), Festbreite());
     ASSERT_EQ(seiten.size(), 3u);
     for (int p = 0; p < 3; ++p) {
-        EXPECT_EQ(seiten[p].Texte[0], (Drucktext{150 + 550, 200, " - Seite " + std::to_string(p + 1) + " -"}));
+        EXPECT_EQ(seiten[p].Texte[0],
+                  (Drucktext{150 + 550, 200, " - Seite " + std::to_string(p + 1) + " -"}));
         EXPECT_EQ(seiten[p].Texte.size(), p < 2 ? 19u : 5u);
     }
     EXPECT_TRUE(Hat(seiten[0], {150, 260, "Zeile 1"}));   // third line: T + 2 LS
@@ -78,9 +80,17 @@ TEST(ErgebnisSeiten, UmbruchAnBlankAbPosition10SonstAbschneiden) {
         {std::string(300, 'x'), {std::string(45, 'x')}},
         {"12345678 " + std::string(60, 'y'), {"12345678 " + std::string(36, 'y')}},  // blank at 9
         {"123456789 " + std::string(60, 'y'), {"123456789", std::string(45, 'y')}},  // blank at 10
-        {std::string(45, 'z'), {std::string(45, 'z')}},                             // fits exactly
-        {[] { std::string s; for (int i = 0; i < 50; ++i) s += "ü"; return s; }(),
-         {[] { std::string s; for (int i = 0; i < 45; ++i) s += "ü"; return s; }()}},
+        {std::string(45, 'z'), {std::string(45, 'z')}},                              // fits exactly
+        {[] {
+             std::string s;
+             for (int i = 0; i < 50; ++i) s += "ü";
+             return s;
+         }(),
+         {[] {
+             std::string s;
+             for (int i = 0; i < 45; ++i) s += "ü";
+             return s;
+         }()}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.zeile);
@@ -155,8 +165,8 @@ TEST(DatenSeiten, AusdehnungEndetAnErsterLeererZeileUndSpalte) {
     EXPECT_TRUE(leer[0].Linien.empty());
 
     // A column wider than the page still gets a page of its own; three of them give three pages.
-    const auto breit = DatenSeiten("x", "k", Voll(3, 2, std::string(100, 'w'), 2), Beschriftung(3, 2), Geometrie(),
-                                   Festbreite());
+    const auto breit = DatenSeiten("x", "k", Voll(3, 2, std::string(100, 'w'), 2), Beschriftung(3, 2),
+                                   Geometrie(), Festbreite());
     EXPECT_EQ(breit.size(), 3u);
 }
 
