@@ -1,10 +1,8 @@
 #include <QApplication>
-#include <QMainWindow>
+
+#include "gui/app/start.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.setWindowTitle("Vek");
-    w.show();
-    return app.exec();
+    QApplication anwendung(argc, argv);
+    return vek::Vek7(anwendung);
 }

@@ -1,4 +1,5 @@
 #include "kern/dateien/einstellungen.h"
+#include "kern/dateien/hilfeverzeichnis.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -312,6 +313,40 @@ TEST_F(Installation, SpeichernOhneSchreibrechtScheitertStill) {
         EXPECT_FALSE(EinstellungenSpeichern(pfad.string(), o));
         EXPECT_EQ(EinstellungenLesen(*DateiLesen(pfad.string())).Optionen.MaxRechenzeit, 9u);
     }
+}
+
+}  // namespace
+}  // namespace vek
+
+namespace vek {
+namespace {
+
+TEST(Hilfeverzeichnis, ZeilenUndEbenen) {
+    const auto e = HilfeverzeichnisLesen("# Kommentar\nA\ta.html\n  B\tb.html#x\n\nohne Tab\n    C \t c.html \r\n");
+    ASSERT_EQ(e.size(), 3u);
+    EXPECT_EQ(e[0].Ebene, 0);
+    EXPECT_EQ(e[1].Ebene, 1);
+    EXPECT_EQ(e[1].Seite, "b.html#x");
+    EXPECT_EQ(e[2].Ebene, 2);
+    EXPECT_EQ(e[2].Titel, "C");
+    EXPECT_EQ(e[2].Seite, "c.html");
+    const auto k = HilfekontexteLesen("3\ta.html\nx\tb.html\n499\tg.html\n");
+    EXPECT_EQ(k, (std::map<int, std::string>{{3, "a.html"}, {499, "g.html"}}));
+}
+
+// Every page named in the shipped lists exists, and the contexts the shell calls are mapped.
+TEST(MitgelieferteDateien, HilfeseitenVorhanden) {
+    const std::string ordner = std::string(VEK_TESTDATEN) + "/../share/hilfe/";
+    for (const char* liste : {"inhalt.txt", "stichwoerter.txt", "kontexte.txt"}) {
+        const auto text = DateiLesen(ordner + liste);
+        ASSERT_TRUE(text) << liste;
+        for (const auto& e : HilfeverzeichnisLesen(*text)) {
+            const std::string datei = e.Seite.substr(0, e.Seite.find('#'));
+            EXPECT_TRUE(std::filesystem::exists(ordner + datei)) << liste << ": " << e.Seite;
+        }
+    }
+    const auto kontexte = HilfekontexteLesen(*DateiLesen(ordner + "kontexte.txt"));
+    for (int nummer : {3, 5, 6, 499}) EXPECT_TRUE(kontexte.count(nummer)) << nummer;
 }
 
 }  // namespace

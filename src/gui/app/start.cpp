@@ -1,0 +1,71 @@
+#include "gui/app/start.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include "gui/app/begruessung.h"
+#include "gui/app/hauptfenster.h"
+#include "gui/app/meldung.h"
+#include "gui/rahmen/hilfe.h"
+#include "gui/rahmen/programmzustand.h"
+#include "kern/dateien/einstellungen.h"
+
+namespace vek {
+namespace {
+
+Formateinstellungen FormatAusLocale() {
+    const QLocale locale = QLocale::system();
+    Formateinstellungen format;
+    const QString trenner = locale.decimalPoint();
+    if (trenner.size() == 1 && trenner.at(0).unicode() < 0x80)
+        format.Dezimaltrenner = trenner.at(0).toLatin1();
+    format.KurzesDatum = locale.dateFormat(QLocale::ShortFormat).toStdString();
+    format.LangeZeit = locale.timeFormat(QLocale::LongFormat).toStdString();
+    return format;
+}
+
+}  // namespace
+
+int Vek7(QApplication& anwendung) {
+    anwendung.setApplicationName("Vek");
+    anwendung.setApplicationVersion("7.2");
+    anwendung.setApplicationDisplayName("Vek 7.2");
+
+    const QString ini = QString::fromStdString(Einstellungspfad());
+    if (!QFileInfo(ini).isFile()) {
+        Meldungsanzeige()(nullptr, Meldungsart::Fehler,
+                          "INI-Datei nicht gefunden! Programm muss neu installiert werden!", Knoepfe::Ok);
+        return 1;
+    }
+    Zustand().Einstellungsdatei = ini;
+
+    // The installer leaves this mark next to a newly installed settings file.
+    const QString marke = QString::fromStdString(ErsterStartMarke());
+    if (QFile::exists(marke)) {
+        QFile::remove(marke);
+        TBegruessungs_Form(QString::fromStdString(Begruessungspfad())).exec();
+    }
+
+    const auto gelesen = EinstellungenLesen(DateiLesen(ini.toStdString()).value_or(""));
+    for (const auto& warnung : gelesen.Warnungen) WarnungZeigen(nullptr, warnung);
+    Zustand().Optionen = gelesen.Optionen;
+
+    if (!HilfeVorhanden())
+        WarnungZeigen(nullptr, "Hilfedatei nicht gefunden! Programm sollte neu installiert werden!");
+    Zustand().Format = FormatAusLocale();
+
+    TMainForm hauptfenster;
+    QObject::connect(&hauptfenster, &TMainForm::Beendet, &anwendung, &QApplication::quit,
+                     Qt::QueuedConnection);
+    hauptfenster.show();
+    const int ergebnis = anwendung.exec();
+
+    // A settings file that cannot be written is not reported.
+    EinstellungenSpeichern(ini.toStdString(), Zustand().Optionen);
+    HilfeBeenden();
+    return ergebnis;
+}
+
+}  // namespace vek

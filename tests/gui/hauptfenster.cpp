@@ -1,0 +1,157 @@
+// The main window: start state, hovering categories, Esc and free-area click, the close question,
+// the menu "Test".
+#include "gui/app/hauptfenster.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSet>
+#include <QtTest>
+
+namespace vek {
+
+class HauptfensterTest : public QObject {
+    Q_OBJECT
+
+    // Names of the procedure buttons (and Pfeil/Image1) that are visible now.
+    static QSet<QString> Sichtbar(TMainForm& f) {
+        QSet<QString> namen;
+        for (auto* w : f.centralWidget()->findChildren<QWidget*>())
+            if (w->isVisible() && !w->objectName().startsWith("BitBtn") &&
+                !w->objectName().startsWith("Label"))
+                namen.insert(w->objectName());
+        return namen;
+    }
+    static QPushButton* Knopf(TMainForm& f, const QString& name) { return f.findChild<QPushButton*>(name); }
+    static QColor Textfarbe(QPushButton* k) { return k->palette().color(QPalette::ButtonText); }
+
+private slots:
+    void Startzustand() {
+        TMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QCOMPARE(Sichtbar(f), QSet<QString>{"Image1"});
+        int kategorien = 0, ueberschriften = 0;
+        for (auto* w : f.centralWidget()->findChildren<QWidget*>()) {
+            kategorien += w->isVisible() && w->objectName().startsWith("BitBtn");
+            ueberschriften += w->isVisible() && w->objectName().startsWith("Label");
+        }
+        QCOMPARE(kategorien, 11);
+        QCOMPARE(ueberschriften, 4);
+        QCOMPARE(Knopf(f, "ttest_UBtn")->text(), QString("t-Test\nfür ungepaarte Stichproben"));
+        QCOMPARE(Knopf(f, "RegverglBtn")->text(), QString("Vergleich von zwei\nlinearen Regressionen"));
+        QVERIFY(Knopf(f, "RegverglBtn")->height() > Knopf(f, "GMRBtn")->height());
+    }
+
+    void Schweben_data() {
+        QTest::addColumn<QStringList>("schritte");  // category names, "Esc" or "Klick"
+        QTest::addColumn<QSet<QString>>("erwartet");
+        QTest::newRow("2 ungepaarte")
+            << QStringList{"BitBtn6"}
+            << QSet<QString>{"Pfeil",    "ExaktFisherBtn", "MehrfelderBtn", "RobRangBtn",
+                             "UtestBtn", "Random_UBtn",    "ttest_UBtn"};
+        QTest::newRow("dann Regression")
+            << QStringList{"BitBtn6", "BitBtn11"}
+            << QSet<QString>{"Pfeil", "RegressionBtn", "RegverglBtn", "GMRBtn", "MedianRegBtn"};
+        QTest::newRow("zweimal dieselbe")
+            << QStringList{"BitBtn1", "BitBtn1"} << QSet<QString>{"Pfeil", "KennwerteBtn", "DiagrammBtn"};
+        QTest::newRow("Esc") << QStringList{"BitBtn4", "Esc"} << QSet<QString>{"Image1"};
+        QTest::newRow("Klick auf freie Flaeche")
+            << QStringList{"BitBtn9", "Klick"} << QSet<QString>{"Image1"};
+        QTest::newRow("nach Esc wieder")
+            << QStringList{"BitBtn4", "Esc", "BitBtn5"} << QSet<QString>{"Pfeil", "ProzentBtn"};
+    }
+
+    void Schweben() {
+        QFETCH(QStringList, schritte);
+        QFETCH(QSet<QString>, erwartet);
+        TMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        const QColor markiert = f.palette().color(QPalette::Highlight);
+        for (const auto& s : schritte) {
+            if (s == "Esc") {
+                QTest::keyClick(&f, Qt::Key_Escape);
+            } else if (s == "Klick") {
+                QTest::mouseClick(f.centralWidget(), Qt::LeftButton, {}, QPoint(240, 430));
+            } else {
+                QTest::mouseMove(Knopf(f, s));
+                QCOMPARE(f.MarkierteKategorie(), Knopf(f, s));
+                QCOMPARE(f.findChild<QLabel*>("Pfeil")->y(), Knopf(f, s)->y() + 1);
+            }
+        }
+        QCOMPARE(Sichtbar(f), erwartet);
+        // Only the highlighted category shows the highlight colour.
+        for (auto* k : f.centralWidget()->findChildren<QPushButton*>())
+            if (k->objectName().startsWith("BitBtn"))
+                QCOMPARE(Textfarbe(k), k == f.MarkierteKategorie() ? markiert : QColor(Qt::black));
+    }
+
+    void SchliessenMitOffenenTestfenstern() {
+        TMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QStringList gefragt;
+        bool antwort = false;
+        f.SchliessenFragen = [&](const QString& text) {
+            gefragt << text;
+            return antwort;
+        };
+        QPointer<QWidget> eins = new QWidget, zwei = new QWidget;
+        eins->show();
+        zwei->show();
+        f.TestdialogAufnehmen(eins);
+        f.TestdialogAufnehmen(zwei);
+        delete zwei.data();  // closed by the user: no longer counts
+
+        QVERIFY(!f.close());  // Cancel keeps everything
+        QCOMPARE(gefragt, QStringList{"Es sind noch Fenster mit Testverfahren geöffnet!\n"
+                                      "Diese werden beim Beenden des Hauptprogramms geschlossen"});
+        QVERIFY(f.isVisible());
+        QVERIFY(eins && eins->isVisible());
+
+        antwort = true;
+        QSignalSpy beendet(&f, &TMainForm::Beendet);
+        QVERIFY(f.close());
+        QVERIFY(eins.isNull());
+        QCOMPARE(beendet.count(), 1);
+
+        gefragt.clear();
+        TMainForm leer;
+        leer.SchliessenFragen = f.SchliessenFragen;
+        leer.show();
+        QVERIFY(leer.close());
+        QVERIFY(gefragt.isEmpty());
+    }
+
+    void MenueTest() {
+        TMainForm f;
+        auto* test = f.menuBar()->findChild<QMenu*>("Test");
+        QVERIFY(test);
+        QStringList texte, klassen;
+        int trenner = 0;
+        for (auto* a : test->actions()) {
+            if (a->isSeparator()) {
+                ++trenner;
+                QCOMPARE(texte.size(), 16);  // the second column starts after "Lineare Regression"
+                continue;
+            }
+            texte << a->text();
+            klassen << a->data().toString();
+        }
+        QCOMPARE(trenner, 1);
+        QCOMPARE(texte.size(), 31);
+        QCOMPARE(texte.first(), QString("ANOVA für gepaarte Stichproben"));
+        QCOMPARE(texte[16], QString("Lineare Regression: Vergleich"));
+        QCOMPARE(klassen[texte.indexOf("Wilcoxon-Test")], QString("Wilcoxon_2"));
+        QCOMPARE(klassen[texte.indexOf("Wilcoxon-Test für eine Stichprobe")], QString("Wilcoxon_1"));
+        QCOMPARE(klassen[texte.indexOf("Mehrfeldertafel")], QString("MeFeld"));
+    }
+};
+
+}  // namespace vek
+
+QTEST_MAIN(vek::HauptfensterTest)
+#include "hauptfenster.moc"
