@@ -66,6 +66,11 @@ private slots:
         QVERIFY2(berichtseiten >= 3, qPrintable(QString::number(berichtseiten)));
         QCOMPARE(PdfSeiten(bericht), berichtseiten);
 
+        // An output file that cannot be created: no pages, reported as failure.
+        QPrinter unmoeglich(QPrinter::HighResolution);
+        PdfDrucker(unmoeglich, ordner.filePath("fehlt/bericht.pdf"));
+        QCOMPARE(ErgebnisDruckenAuf(unmoeglich, "Ergebnis Test", zeilen), 0);
+
         // The printer kept for the run is one and the same object.
         QCOMPARE(&Drucker(), &Drucker());
     }

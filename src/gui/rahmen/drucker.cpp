@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFontDialog>
 #include <QFontMetrics>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -95,6 +96,13 @@ bool Druckdialog(QWidget* eltern) {
     return dialog.exec() == QDialog::Accepted;
 }
 
+// QPainter fails quietly when the printer (or the output file) cannot be opened; say so.
+void Druckfehler(QWidget* eltern, int seiten) {
+    if (seiten == 0)
+        QMessageBox::critical(eltern, QString(),
+                              QStringLiteral("Der Druckauftrag konnte nicht gestartet werden!"));
+}
+
 }  // namespace
 
 QPrinter& Drucker() {
@@ -144,11 +152,12 @@ int ErgebnisDruckenAuf(QPrinter& drucker, const QString& auftrag, const QStringL
 
 void DatenDrucken(QWidget* eltern, const QString& titel, const QString& auftrag, const Tabelle& tabelle,
                   const Gitterbeschriftung& beschriftung) {
-    if (Druckdialog(eltern)) DatenDruckenAuf(Drucker(), titel, auftrag, tabelle, beschriftung);
+    if (Druckdialog(eltern))
+        Druckfehler(eltern, DatenDruckenAuf(Drucker(), titel, auftrag, tabelle, beschriftung));
 }
 
 void ErgebnisDrucken(QWidget* eltern, const QString& auftrag, const QStringList& zeilen) {
-    if (Druckdialog(eltern)) ErgebnisDruckenAuf(Drucker(), auftrag, zeilen);
+    if (Druckdialog(eltern)) Druckfehler(eltern, ErgebnisDruckenAuf(Drucker(), auftrag, zeilen));
 }
 
 }  // namespace vek
