@@ -1,9 +1,23 @@
 #include "gui/dialoge/dialogfabrik.h"
 
+#include <QWidget>
+
+#include "gui/rahmen/testdialog.h"
+#include "kern/verfahren/rechnung.h"
+
 namespace vek {
 
-// Placeholder until the test dialog frame exists.
-bool DialogVerfuegbar(const std::string&) { return false; }
-QWidget* DialogOeffnen(const std::string&, QWidget*) { return nullptr; }
+bool DialogVerfuegbar(const std::string& klassenname) { return VerfahrenNamens(klassenname) != nullptr; }
+
+QWidget* DialogOeffnen(const std::string& klassenname, QWidget* hauptfenster) {
+    const Verfahren* verfahren = VerfahrenNamens(klassenname);
+    if (!verfahren) return nullptr;
+    // No parent in Qt's sense (own task-bar entry); the main window still takes it with it.
+    auto* dialog = new Testdialog(*verfahren);
+    if (hauptfenster)
+        QObject::connect(hauptfenster, &QObject::destroyed, dialog, [dialog] { delete dialog; });
+    dialog->show();
+    return dialog;
+}
 
 }  // namespace vek

@@ -1,0 +1,113 @@
+#pragma once
+// The common frame of every test dialog, built from a procedure's description: the pages "Daten",
+// "Optionen", "Ergebnis", the grid(s), the option fields, the report and the common buttons, keys
+// and handlers. A dialog with needs of its own derives from it, adds pages (SeiteHinzufuegen) or
+// option widgets (FeldHinzufuegen) and extends ErgebnisZeigen and Ergvergrauen.
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "kern/rueckfragen.h"
+#include "kern/verfahren/rechnung.h"
+
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace vek {
+
+class Gitter;
+
+class Testdialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit Testdialog(const Verfahren& verfahren, QWidget* eltern = nullptr);
+    ~Testdialog() override;
+
+    const Verfahren& Beschreibung() const { return verfahren_; }
+    QTabWidget* Seiten() const { return PageControl1; }
+    Gitter* Tabelle(int i = 0) const { return tabellen_.at(static_cast<std::size_t>(i)); }
+    QPlainTextEdit* Bericht() const { return erg; }
+    QWidget* Optionsseite() const { return TabSheet2; }
+    QVBoxLayout* Optionslayout() const { return optionslayout_; }
+
+    // A further page (e.g. "Grafik"); returns its index.
+    int SeiteHinzufuegen(QWidget* seite, const QString& titel);
+    // An option field read at each computation (edit text, radio index, "an"/"aus").
+    void FeldHinzufuegen(const std::string& name, std::function<std::string()> leser);
+
+    // Boxes and questions of the dialog and its grids; the real message boxes unless replaced.
+    void RueckfragenSetzen(std::unique_ptr<Rueckfragen> fragen);
+    Rueckfragen& Fragen() { return *fragen_; }
+
+    bool ErgebnisVergraut() const { return vergraut_; }
+    // Writes the report to a file: Windows-1252, every line ending in CR LF. False on failure.
+    bool ErgebnisSpeichern(const QString& pfad);
+
+public slots:
+    void RechnenBtnClick();
+    void FromClipboardBtnClick();
+    void ClearBtnClick();
+    void MarkierBtnClick();
+    void ExportBtnClick();
+    void DruckenBtnClick();
+    void ErgDruckenBtnClick();
+    void ErgExportBtnClick();
+    void ErgSpeichernBtnClick();
+    void HilfeBtnClick();
+    void RetourBtnClick();
+    virtual void Ergvergrauen();
+
+signals:
+    // The report was greyed: dialogs with result grids or charts grey theirs too.
+    void Vergraut();
+
+protected:
+    virtual void ErgebnisZeigen(const Ergebnis& ergebnis);
+    void FormShow();
+    void showEvent(QShowEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
+    void reject() override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+    QTabWidget* PageControl1;
+    QWidget* TabSheet1;
+    QWidget* TabSheet2;
+    QWidget* TabSheet3;
+    QPlainTextEdit* erg;
+    QPushButton* RechnenBtn;
+    QPushButton* RechnenBtn2;
+    QPushButton* FromClipboardBtn;
+    QPushButton* LadenBtn;
+    QPushButton* ClearBtn;
+    QPushButton* MarkierBtn;
+    QPushButton* SpeichernBtn;
+    QPushButton* ExportBtn;
+    QPushButton* DruckenBtn;
+    QPushButton* ErgDruckenBtn;
+    QPushButton* ErgExportBtn;
+    QPushButton* ErgSpeichernBtn;
+    QPushButton* RetourBtn;
+    QPushButton* HilfeBtn;
+
+private:
+    Gitter* AktivesGitter() const;
+    void ErgebnisLeeren();
+    bool FensterTaste(QWidget* ziel, QKeyEvent* taste);
+    void OptionsfelderAufbauen();
+    void ErgebnisKopieren();
+
+    const Verfahren& verfahren_;
+    std::vector<Gitter*> tabellen_;
+    Gitter* aktiv_ = nullptr;
+    QVBoxLayout* optionslayout_ = nullptr;
+    std::map<std::string, std::function<std::string()>> felder_;
+    std::unique_ptr<Rueckfragen> fragen_;
+    bool vergraut_ = false;
+    bool gezeigt_ = false;
+};
+
+}  // namespace vek
