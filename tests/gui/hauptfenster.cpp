@@ -95,8 +95,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         QStringList gefragt;
         bool antwort = false;
-        f.SchliessenFragen = [&](const QString& text) {
-            gefragt << text;
+        f.SchliessenFragen = [&](const std::string& text) {
+            gefragt << QString::fromStdString(text);
             return antwort;
         };
         QPointer<QWidget> eins = new QWidget, zwei = new QWidget;
@@ -107,7 +107,7 @@ private slots:
         delete zwei.data();  // closed by the user: no longer counts
 
         QVERIFY(!f.close());  // Cancel keeps everything
-        QCOMPARE(gefragt, QStringList{"Es sind noch Fenster mit Testverfahren geöffnet!\n"
+        QCOMPARE(gefragt, QStringList{"Es sind noch Fenster mit Testverfahren geöffnet!\n\r"
                                       "Diese werden beim Beenden des Hauptprogramms geschlossen"});
         QVERIFY(f.isVisible());
         QVERIFY(eins && eins->isVisible());

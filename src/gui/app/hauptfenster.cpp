@@ -146,7 +146,7 @@ TMainForm::TMainForm(QWidget* eltern) : QMainWindow(eltern) {
     setWindowTitle("Vek");
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    SchliessenFragen = [this](const QString& text) {
+    SchliessenFragen = [this](const std::string& text) {
         return Meldungsanzeige()(this, Meldungsart::Warnung, text, Knoepfe::OkAbbrechen);
     };
 
@@ -364,8 +364,8 @@ int TMainForm::OffeneTestdialoge() {
 
 void TMainForm::closeEvent(QCloseEvent* ereignis) {
     if (OffeneTestdialoge() > 0) {
-        if (!SchliessenFragen(Anzeigetext("Es sind noch Fenster mit Testverfahren geöffnet!\n\r"
-                                          "Diese werden beim Beenden des Hauptprogramms geschlossen"))) {
+        if (!SchliessenFragen("Es sind noch Fenster mit Testverfahren geöffnet!\n\r"
+                              "Diese werden beim Beenden des Hauptprogramms geschlossen")) {
             ereignis->ignore();
             return;
         }

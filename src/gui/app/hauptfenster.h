@@ -19,7 +19,7 @@ public:
     explicit TMainForm(QWidget* eltern = nullptr);
 
     // The question asked when test dialogs are still open at closing; true for OK. Tests replace it.
-    std::function<bool(const QString& text)> SchliessenFragen;
+    std::function<bool(const std::string& text)> SchliessenFragen;
 
     // Opens a new test dialog of the procedure (class name without the leading T) and tracks it.
     void Oeffnen(const std::string& klasse);

@@ -1,6 +1,5 @@
 #pragma once
-// Message boxes of the shell. Texts come from kern with the line break "\n\r"; the box shows one
-// line break. Tests replace Meldungsanzeige to record the boxes instead of showing them.
+// The boxes the shell shows, through one replaceable function so tests can record them instead.
 #include <QString>
 #include <functional>
 #include <string>
@@ -11,16 +10,14 @@ class QWidget;
 
 namespace vek {
 
-QString Anzeigetext(const std::string& text);
-
-// Shows a box of the given kind with the given buttons; returns true for OK (always true for boxes
-// with only OK).
+// Shows a box of the given kind; returns true for OK or Yes (always true for boxes with only OK).
+// The default shows the program's message boxes (gui/rahmen/meldungen.h).
 using MeldungsFunktion =
-    std::function<bool(QWidget* eltern, Meldungsart art, const QString& text, Knoepfe knoepfe)>;
+    std::function<bool(QWidget* eltern, Meldungsart art, const std::string& text, Knoepfe knoepfe)>;
 MeldungsFunktion& Meldungsanzeige();
 
 inline void WarnungZeigen(QWidget* eltern, const std::string& text) {
-    Meldungsanzeige()(eltern, Meldungsart::Warnung, Anzeigetext(text), Knoepfe::Ok);
+    Meldungsanzeige()(eltern, Meldungsart::Warnung, text, Knoepfe::Ok);
 }
 
 }  // namespace vek
