@@ -358,13 +358,17 @@ void Testdialog::ErgSpeichernBtnClick() {
     ErgebnisSpeichern(dialog.selectedFiles().front());
 }
 
+QStringList Testdialog::Berichtszeilen() const {
+    if (erg->document()->isEmpty()) return {};
+    return erg->toPlainText().split(QLatin1Char('\n'));
+}
+
 bool Testdialog::ErgebnisSpeichern(const QString& pfad) {
     std::string text;
-    if (!erg->document()->isEmpty())
-        for (const QString& zeile : erg->toPlainText().split(QLatin1Char('\n'))) {
-            text += NachWindows1252(zeile.toStdString());
-            text += "\r\n";
-        }
+    for (const QString& zeile : Berichtszeilen()) {
+        text += NachWindows1252(zeile.toStdString());
+        text += "\r\n";
+    }
     QSaveFile datei(pfad);
     if (datei.open(QIODevice::WriteOnly) &&
         datei.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&

@@ -46,6 +46,8 @@ public:
     bool ErgebnisVergraut() const { return vergraut_; }
     // Writes the report to a file: Windows-1252, every line ending in CR LF. False on failure.
     bool ErgebnisSpeichern(const QString& pfad);
+    // The report's lines as the report field holds them.
+    QStringList Berichtszeilen() const;
 
 public slots:
     void RechnenBtnClick();
