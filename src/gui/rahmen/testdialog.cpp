@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "gui/rahmen/datendateien.h"
 #include "gui/rahmen/drucker.h"
 #include "gui/rahmen/gitter.h"
 #include "gui/rahmen/hilfe.h"
@@ -162,6 +163,8 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     connect(ErgSpeichernBtn, &QPushButton::clicked, this, &Testdialog::ErgSpeichernBtnClick);
     connect(RetourBtn, &QPushButton::clicked, this, &Testdialog::RetourBtnClick);
     connect(HilfeBtn, &QPushButton::clicked, this, &Testdialog::HilfeBtnClick);
+    connect(LadenBtn, &QPushButton::clicked, this, &Testdialog::LadenBtnClick);
+    connect(SpeichernBtn, &QPushButton::clicked, this, &Testdialog::SpeichernBtnClick);
     connect(DruckenBtn, &QPushButton::clicked, this, &Testdialog::DruckenBtnClick);
     connect(ErgDruckenBtn, &QPushButton::clicked, this, &Testdialog::ErgDruckenBtnClick);
 
@@ -401,6 +404,26 @@ void Testdialog::MarkierBtnClick() {
 
 void Testdialog::ExportBtnClick() {
     if (aktiv_) aktiv_->AuswahlKopieren();
+}
+
+void Testdialog::LadenBtnClick() {
+    Gitter* g = aktiv_;
+    if (!g) return;
+    g->Auswahlmodus();
+    // Loading leaves a shown report as it is.
+    g->Modell()->Aendern({1, 1, g->Spalten(), g->Zeilen()}, [&](vek::Tabelle& t) {
+        DatenLaden(this, t, *fragen_, [g] { return g->DatenVerwerfenPruefen(); });
+    });
+    activateWindow();
+    raise();
+}
+
+void Testdialog::SpeichernBtnClick() {
+    if (!aktiv_) return;
+    aktiv_->Auswahlmodus();
+    DatenSpeichern(this, aktiv_->Daten(), *fragen_);
+    activateWindow();
+    raise();
 }
 
 void Testdialog::DruckenBtnClick() {

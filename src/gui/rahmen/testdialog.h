@@ -55,6 +55,8 @@ public slots:
     void ClearBtnClick();
     void MarkierBtnClick();
     void ExportBtnClick();
+    void LadenBtnClick();
+    void SpeichernBtnClick();
     void DruckenBtnClick();
     void ErgDruckenBtnClick();
     void ErgExportBtnClick();
