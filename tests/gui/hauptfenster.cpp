@@ -8,7 +8,10 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QTextBrowser>
 #include <QtTest>
+
+#include "gui/rahmen/hilfe.h"
 
 namespace vek {
 
@@ -124,6 +127,27 @@ private slots:
         leer.show();
         QVERIFY(leer.close());
         QVERIFY(gefragt.isEmpty());
+    }
+
+    // F1 and the menu items reach the help window at the page of their context number.
+    void Hilfe() {
+        TMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto seite = [] {
+            for (auto* w : QApplication::topLevelWidgets())
+                if (w->objectName() == "Hilfefenster" && w->isVisible())
+                    return w->findChild<QTextBrowser*>("Seite")->source().toString();
+            return QString();
+        };
+        QTest::keyClick(&f, Qt::Key_F1);
+        QCOMPARE(seite(), QString("hauptfenster.html"));
+        for (auto* a : f.menuBar()->findChild<QMenu*>("Hilfe")->actions())
+            if (a->text() == "Glossar") a->trigger();
+        QCOMPARE(seite(), QString("glossar.html"));
+        HilfeKontext(12345);  // unknown numbers show the contents page
+        QCOMPARE(seite(), QString("index.html"));
+        HilfeBeenden();
     }
 
     void MenueTest() {
