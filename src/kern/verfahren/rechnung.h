@@ -44,10 +44,27 @@ struct Eingabe {
     std::uint32_t Zufallsstartwert = 0;  // seed of the platform generator where a procedure needs one
 };
 
+// A chart of a result page as plain data: its titles (empty when the chart shows none), point series
+// drawn as markers and line series drawn as lines through their points, in the order given.
+struct Punkt {
+    double x = 0, y = 0;
+    bool operator==(const Punkt&) const = default;
+};
+struct Diagrammreihe {
+    std::string Name;
+    std::vector<Punkt> Punkte;
+};
+struct Diagramm {
+    std::string Titel, AchseX, AchseY;
+    std::vector<Diagrammreihe> Punktreihen;
+    std::vector<Diagrammreihe> Linienreihen;
+};
+
 struct Ergebnis {
     std::vector<std::string> Zeilen;        // the report, UTF-8, one entry per line
     int Seite = SeiteErgebnis;              // the page to show afterwards
     std::vector<Tabelle> Ergebnistabellen;  // result grids of dialogs that have them
+    std::vector<Diagramm> Diagramme;        // charts of the page "Grafik"; none when nothing is drawn
 };
 
 // One run of a procedure's computation: the report begun with header, title and an empty line, the
