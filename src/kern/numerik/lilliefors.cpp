@@ -200,7 +200,11 @@ double LillieforsTabelle(int n, double D) {
     Gitterwerte p(TabelleD.size());
     for (std::size_t i = 0; i < TabelleD.size(); ++i) p[i].assign(std::begin(TabelleP[i]), std::end(TabelleP[i]));
     const Gitterwerte y2 = Spline2D(TabelleN, p);
-    return std::clamp(Spline2DWert(TabelleD, TabelleN, p, y2, D, n), 0.0, 1.0);
+    // Beyond the last row every p of the table is 0, but the end interval's cubic climbs again (to
+    // about 0.04 at D = 0.6 for n = 41, a D that one outlier among equal values reaches): read there
+    // at the last row instead.
+    const double d = std::min(D, TabelleD.back());
+    return std::clamp(Spline2DWert(TabelleD, TabelleN, p, y2, d, n), 0.0, 1.0);
 }
 
 double KolmogorovSmirnovLilliefors(std::span<const double> x, long double& D, Zeitlimit* fortschritt) {

@@ -38,7 +38,8 @@ double KolmogorovSmirnovLilliefors(std::span<const double> x, long double& D, Ze
 // The simulated p for n values with statistic D: the share of 20000 samples whose D is at least D.
 double LillieforsSimuliert(int n, long double D, Zeitlimit* fortschritt = nullptr);
 
-// p read from the Lilliefors table for n values (meant for n >= 41) and statistic D, clamped to [0, 1].
+// p read from the Lilliefors table for n values (meant for n >= 41) and statistic D, clamped to [0, 1];
+// a D beyond the table's last row (0.3) is read at that row.
 double LillieforsTabelle(int n, double D);
 
 }  // namespace vek
