@@ -47,3 +47,5 @@ ksd <- function(x) { n <- length(x); F <- pnorm((sort(x) - mean(x)) / sd(x)); ma
 for (name in c("n11", "n50", "n1000")) cat(name, "D =", sprintf("%.15g", ksd(stichproben[[name]])), "\n")
 # Quantile plot positions of c(3, 1, 2, 2): midranks 1, 2.5, 2.5, 4.
 cat("qnorm(0.125) =", sprintf("%.15g", qnorm(0.125)), "\n")
+# Skewness and excess of the five values n5 (the transforms are undefined for n <= 7).
+cat("n5 G1 G2 =", sprintf("%.15g", momente(stichproben$n5)[c("G1", "G2")]), "\n")

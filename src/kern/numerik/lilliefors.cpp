@@ -126,11 +126,11 @@ bool ErreichtD(const std::vector<double>& sortiert, const Lage& lage, long doubl
 }
 
 // Rows D, columns n.
-constexpr std::array<double, 32> TabelleD{-0.03, -0.02, -0.01, 0,     0.01,  0.02, 0.025, 0.03,
-                                          0.035, 0.04,  0.045, 0.05,  0.055, 0.06, 0.065, 0.07,
-                                          0.075, 0.08,  0.09,  0.1,   0.11,  0.12, 0.13,  0.14,
-                                          0.15,  0.16,  0.17,  0.18,  0.19,  0.2,  0.25,  0.3};
-constexpr std::array<double, 15> TabelleN{40, 60, 80, 100, 125, 150, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
+constexpr std::array<double, 32> TabelleD{
+    -0.03, -0.02, -0.01, 0,   0.01, 0.02, 0.025, 0.03, 0.035, 0.04, 0.045, 0.05, 0.055, 0.06, 0.065, 0.07,
+    0.075, 0.08,  0.09,  0.1, 0.11, 0.12, 0.13,  0.14, 0.15,  0.16, 0.17,  0.18, 0.19,  0.2,  0.25,  0.3};
+constexpr std::array<double, 15> TabelleN{40,  60,  80,  100, 125, 150, 200, 300,
+                                          400, 500, 600, 700, 800, 900, 1000};
 // clang-format off
 constexpr double TabelleP[32][15] = {
     {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},  // D = -0.03
@@ -198,7 +198,8 @@ double LillieforsSimuliert(int n, long double D, Zeitlimit* fortschritt) {
 
 double LillieforsTabelle(int n, double D) {
     Gitterwerte p(TabelleD.size());
-    for (std::size_t i = 0; i < TabelleD.size(); ++i) p[i].assign(std::begin(TabelleP[i]), std::end(TabelleP[i]));
+    for (std::size_t i = 0; i < TabelleD.size(); ++i)
+        p[i].assign(std::begin(TabelleP[i]), std::end(TabelleP[i]));
     const Gitterwerte y2 = Spline2D(TabelleN, p);
     // Beyond the last row every p of the table is 0, but the end interval's cubic climbs again (to
     // about 0.04 at D = 0.6 for n = 41, a D that one outlier among equal values reaches): read there

@@ -33,7 +33,8 @@ long double KolmogorovSmirnovD(std::span<const double> x);
 
 // p of the test for the n >= 2 values (not changed); D receives the statistic. Values equal within 1e-9
 // give D = 0.5 and p = 0. fortschritt, if given, receives the fraction of the simulation done.
-double KolmogorovSmirnovLilliefors(std::span<const double> x, long double& D, Zeitlimit* fortschritt = nullptr);
+double KolmogorovSmirnovLilliefors(std::span<const double> x, long double& D,
+                                   Zeitlimit* fortschritt = nullptr);
 
 // The simulated p for n values with statistic D: the share of 20000 samples whose D is at least D.
 double LillieforsSimuliert(int n, long double D, Zeitlimit* fortschritt = nullptr);

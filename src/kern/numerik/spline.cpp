@@ -28,7 +28,8 @@ std::vector<double> Spline(std::span<const double> x, std::span<const double> y,
              (ypn - (static_cast<long double>(y[n - 1]) - y[n - 2]) / (x[n - 1] - x[n - 2]));
     }
     y2[n - 1] = static_cast<double>((un - qn * u[n - 2]) / (qn * y2[n - 2] + 1.0L));
-    for (std::size_t k = n - 1; k-- > 0;) y2[k] = static_cast<double>(y2[k] * static_cast<long double>(y2[k + 1]) + u[k]);
+    for (std::size_t k = n - 1; k-- > 0;)
+        y2[k] = static_cast<double>(y2[k] * static_cast<long double>(y2[k + 1]) + u[k]);
     return y2;
 }
 

@@ -18,15 +18,23 @@ namespace vek {
 
 namespace {
 
-enum Test { ShapiroWilkTest = 0, KolmogorovSmirnovTest = 1, KQuadratTest = 2, JarqueBeraTest = 3, MomentTest = 4 };
+enum Test {
+    ShapiroWilkTest = 0,
+    KolmogorovSmirnovTest = 1,
+    KQuadratTest = 2,
+    JarqueBeraTest = 3,
+    MomentTest = 4
+};
 
 const char* const NachKS = "Soll der Kolmogorov-Smirnov-Anpassungstest durchgeführt werden?";
-const char* const Vorsicht = "Aufgrund der geringen Stichprobengröße ist das Ergebnis mit Vorsicht zu betrachten.";
+const char* const Vorsicht =
+    "Aufgrund der geringen Stichprobengröße ist das Ergebnis mit Vorsicht zu betrachten.";
 const char* const PZeile = "     Zweiseitige Irrtumswahrscheinlichkeit p = ";
 
 // The decision line when hypotheses are shown.
 void Entscheidung(Rechnung& r, long double p, const Signifikanzniveau& niveau) {
-    if (r.Optionen().ZeigeHypothesen) r.Zeile(Entscheidungszeile(NullhypotheseVerwerfen(p, niveau.Wert), niveau));
+    if (r.Optionen().ZeigeHypothesen)
+        r.Zeile(Entscheidungszeile(NullhypotheseVerwerfen(p, niveau.Wert), niveau));
 }
 
 // One half of the skewness-and-excess test.
@@ -40,7 +48,8 @@ struct Momentblock {
     int vorsichtUnter;  // the caution sentence for n below this
 };
 
-void Momentbericht(Rechnung& r, const Momentblock& b, int n, bool transformiert, const Signifikanzniveau& niveau) {
+void Momentbericht(Rechnung& r, const Momentblock& b, int n, bool transformiert,
+                   const Signifikanzniveau& niveau) {
     r.Zeile(b.titel);
     r.Leerzeile();
     if (n <= 3) {
@@ -95,8 +104,8 @@ Diagramm Quantilplot(std::span<const double> x, long double mittel, long double 
 
 }  // namespace
 
-Momenttests MomenttestsBerechnen(long double n, long double S1, long double S2, long double S3, long double S4,
-                                 long double s) {
+Momenttests MomenttestsBerechnen(long double n, long double S1, long double S2, long double S3,
+                                 long double S4, long double s) {
     Momenttests m;
     const long double k3 = (n * S3 - 3 * S1 * S2 + 2 * S1 * S1 * S1 / n) / ((n - 1) * (n - 2));
     m.G1 = k3 / (s * s * s);
@@ -200,7 +209,8 @@ Ergebnis TNormvert::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         } else {
             m = MomenttestsBerechnen(n, S1, S2, S3, S4, s);
             if (!m.transformierbar)
-                KSstatt = rueckfragen.FrageJaNein(std::string("Auswertung mathematisch nicht möglich!\n\r") + NachKS);
+                KSstatt = rueckfragen.FrageJaNein(std::string("Auswertung mathematisch nicht möglich!\n\r") +
+                                                  NachKS);
         }
     }
 

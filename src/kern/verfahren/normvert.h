@@ -21,7 +21,7 @@ struct Momenttests {
     long double G1 = 0, G2 = 0, Z1 = 0, Z2 = 0;
     bool transformierbar = false;
 };
-Momenttests MomenttestsBerechnen(long double n, long double S1, long double S2, long double S3, long double S4,
-                                 long double s);
+Momenttests MomenttestsBerechnen(long double n, long double S1, long double S2, long double S3,
+                                 long double S4, long double s);
 
 }  // namespace vek

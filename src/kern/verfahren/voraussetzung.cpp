@@ -26,13 +26,14 @@ std::string Testname(const Normalitaetsbefund& befund) {
 
 std::string PZeile(const Bericht& bericht, const std::string& name, const Normalitaetsbefund& befund,
                    const Signifikanzniveau& niveau) {
-    return "     " + name + " = " + bericht.Irrtum(befund.p) + " bei einem Signifikanzniveau von " + niveau.Text;
+    return "     " + name + " = " + bericht.Irrtum(befund.p) + " bei einem Signifikanzniveau von " +
+           niveau.Text;
 }
 
 }  // namespace
 
-bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x, const Signifikanzniveau& niveau,
-                                   const Voraussetzungskopf& kopf) {
+bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x,
+                                   const Signifikanzniveau& niveau, const Voraussetzungskopf& kopf) {
     const Normalitaetsbefund befund = NormalitaetPruefen(x, bericht.Optionen().StandardNV);
     const bool erfuellt = VoraussetzungErfuellt(befund.p, niveau.Wert);
     bericht.Zeile(erfuellt ? kopf.erfuellt : kopf.nichtErfuellt);
@@ -45,7 +46,8 @@ bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x, 
 bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x1, std::span<const double> x2,
                                    const Signifikanzniveau& niveau, const Voraussetzungskopf& kopf) {
     const int standardNV = bericht.Optionen().StandardNV;
-    const Normalitaetsbefund befund[2] = {NormalitaetPruefen(x1, standardNV), NormalitaetPruefen(x2, standardNV)};
+    const Normalitaetsbefund befund[2] = {NormalitaetPruefen(x1, standardNV),
+                                          NormalitaetPruefen(x2, standardNV)};
     const bool erfuellt =
         VoraussetzungErfuellt(befund[0].p, niveau.Wert) && VoraussetzungErfuellt(befund[1].p, niveau.Wert);
     bericht.Zeile(erfuellt ? kopf.erfuellt : kopf.nichtErfuellt);

@@ -36,7 +36,8 @@ inline const Voraussetzungskopf ZweiStichprobenKopf{
 
 // Checks one sample, writes header, test name, "p = " line (with the level as typed) and an empty line
 // into the report, and tells whether the prerequisite is fulfilled.
-bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x, const Signifikanzniveau& niveau,
+bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x,
+                                   const Signifikanzniveau& niveau,
                                    const Voraussetzungskopf& kopf = NormalverteilungKopf);
 
 // Two samples: fulfilled when it is for both; one header, then test name and "p(1) = " / "p(2) = " per

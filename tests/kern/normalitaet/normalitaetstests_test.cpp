@@ -17,7 +17,8 @@ namespace {
 
 std::vector<double> Formel(int n, bool exponent) {  // the generated samples of normalitaet.R
     std::vector<double> x;
-    for (int i = 1; i <= n; ++i) x.push_back((exponent ? std::exp(std::sin(i)) : std::sin(i)) + 0.1 * (i % 7));
+    for (int i = 1; i <= n; ++i)
+        x.push_back((exponent ? std::exp(std::sin(i)) : std::sin(i)) + 0.1 * (i % 7));
     return x;
 }
 
@@ -41,10 +42,10 @@ TEST(ShapiroWilk, GegenR) {
         double W, p;
     };
     const Fall faelle[] = {
-        {"n3", 0.975806451612903, 0.701724147845759},      {"n4", 0.995099911054033, 0.981894727439094},
-        {"n5", 0.931216625218443, 0.604690374984004},      {"n11", 0.973717646577663, 0.921391702558781},
-        {"n12", 0.671353893125877, 0.000452625690584136},  {"n20bind", 0.941533390219295, 0.256287202050861},
-        {"n50", 0.942656949863761, 0.0171844424324513},    {"n1000", 0.919368162785115, 1.12596506751614e-22},
+        {"n3", 0.975806451612903, 0.701724147845759},     {"n4", 0.995099911054033, 0.981894727439094},
+        {"n5", 0.931216625218443, 0.604690374984004},     {"n11", 0.973717646577663, 0.921391702558781},
+        {"n12", 0.671353893125877, 0.000452625690584136}, {"n20bind", 0.941533390219295, 0.256287202050861},
+        {"n50", 0.942656949863761, 0.0171844424324513},   {"n1000", 0.919368162785115, 1.12596506751614e-22},
     };
     for (const auto& f : faelle) {
         const std::vector<double>& x = Stichproben.at(f.name);
@@ -85,8 +86,8 @@ TEST(ShapiroWilk, Sonderfaelle) {
 TEST(KolmogorovSmirnov, DistanzGegenR) {
     // max(i/n - F, F - (i-1)/n) with F = pnorm((sort(x) - mean(x))/sd(x)). Romberg's Phi stops at a
     // relative change of 1e-6 and is off by up to 3.3e-6, hence 5e-6.
-    const std::map<std::string, double> D{{"n11", 0.0943636810059495}, {"n50", 0.10133176220662},
-                                          {"n1000", 0.126876247745211}};
+    const std::map<std::string, double> D{
+        {"n11", 0.0943636810059495}, {"n50", 0.10133176220662}, {"n1000", 0.126876247745211}};
     for (const auto& [name, d] : D) EXPECT_NEAR(KolmogorovSmirnovD(Stichproben.at(name)), d, 5e-6) << name;
 }
 
@@ -120,8 +121,8 @@ TEST(KolmogorovSmirnov, SimulierterPGegenDallalWilkinson) {
     // about 0.005 there, so 0.01.
     auto dw = [](double n, double D) {
         const double m = n + 2.78019;
-        return std::exp(-7.01256 * D * D * m + 2.99587 * D * std::sqrt(m) - 0.122119 + 0.974598 / std::sqrt(n) +
-                        1.67997 / n);
+        return std::exp(-7.01256 * D * D * m + 2.99587 * D * std::sqrt(m) - 0.122119 +
+                        0.974598 / std::sqrt(n) + 1.67997 / n);
     };
     const struct {
         int n;
@@ -140,9 +141,11 @@ TEST(KolmogorovSmirnov, TabelleAnKnotenUndRand) {
     const struct {
         int n;
         double D, p;
-    } faelle[] = {{100, 0.0, 1.0},       {100, 0.3, 0.0},      {100, 0.05, 0.78449}, {40, 0.1, 0.38686},
-                  {1000, 0.02, 0.44542}, {200, 0.09, 0.00045}, {60, 0.12, 0.03096},  {41, 0.6, 0.0},       {41, 0.31, 0.0},
-                 };
+    } faelle[] = {
+        {100, 0.0, 1.0},     {100, 0.3, 0.0},       {100, 0.05, 0.78449},
+        {40, 0.1, 0.38686},  {1000, 0.02, 0.44542}, {200, 0.09, 0.00045},
+        {60, 0.12, 0.03096}, {41, 0.6, 0.0},        {41, 0.31, 0.0},
+    };
     for (const auto& f : faelle) EXPECT_NEAR(LillieforsTabelle(f.n, f.D), f.p, 1e-12) << f.n << " " << f.D;
     // Between the knots the spline stays between its neighbours in this monotone region.
     const double mitte = LillieforsTabelle(110, 0.052);
