@@ -113,6 +113,22 @@ TEST(KolmogorovSmirnov, SimulierterPWiederholbarUndFestgehalten) {
     EXPECT_EQ(p1, 0.9958);
 }
 
+TEST(KolmogorovSmirnov, SimulationZaehltWieDieVolleRechnung) {
+    // The simulation decides most samples without the Romberg integral; it must count exactly the
+    // samples whose full D (sorted, Romberg's Phi at every value) reaches the observed D.
+    const std::vector<double> x = Formel(20, false);
+    const long double D = KolmogorovSmirnovD(x);
+    Subtraktivgenerator g;
+    int idum = -13;
+    std::vector<double> stichprobe(20);
+    int erreicht = 0;
+    for (int k = 0; k < 20000; ++k) {
+        for (double& v : stichprobe) v = g.NormalZufall(idum);
+        if (KolmogorovSmirnovD(stichprobe) >= D) ++erreicht;
+    }
+    EXPECT_EQ(LillieforsSimuliert(20, D), erreicht / 20000.0);
+}
+
 TEST(KolmogorovSmirnov, SimulierterPGegenDallalWilkinson) {
     // Dallal and Wilkinson (1986), Am. Stat. 40, 294-296: for p below 0.1,
     // p = exp(-7.01256 D^2 (n + 2.78019) + 2.99587 D sqrt(n + 2.78019) - 0.122119 + 0.974598/sqrt(n)
