@@ -31,7 +31,8 @@ Formateinstellungen FormatAusLocale() {
 int Vek7(QApplication& anwendung) {
     anwendung.setApplicationName("Vek");
     anwendung.setApplicationVersion("7.2");
-    anwendung.setApplicationDisplayName("Vek 7.2");
+    // No display name: Qt would append it to every window caption ("Vek — Vek 7.2"); the
+    // captions stay exactly as the windows name them.
 
     const QString ini = QString::fromStdString(Einstellungspfad());
     if (!QFileInfo(ini).isFile()) {
