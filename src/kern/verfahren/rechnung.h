@@ -44,20 +44,46 @@ struct Eingabe {
     std::uint32_t Zufallsstartwert = 0;  // seed of the platform generator where a procedure needs one
 };
 
-// A chart of a result page as plain data: its titles (empty when the chart shows none), point series
-// drawn as markers and line series drawn as lines through their points, in the order given.
+// A chart of a result page as plain data: its titles (empty when the chart shows none), bar series
+// drawn first, then line series drawn as lines through their points, then point series drawn as
+// markers, each group in the order given. A series' Name is the designed series it stands for
+// ("Series1", ...); copies made for further samples carry the name of the series they copy.
 struct Punkt {
     double x = 0, y = 0;
     bool operator==(const Punkt&) const = default;
 };
+// Marker shapes of point series.
+enum class Punktform { Kreis, Quadrat, Dreieck, Diamant, Sechseck };
 struct Diagrammreihe {
     std::string Name;
     std::vector<Punkt> Punkte;
+    int Linienstaerke = 0;            // pen width of a line series; 0: the chart's default
+    Punktform Form = Punktform::Kreis;  // marker of a point series
+    std::int32_t Farbe = -1;          // 0xRRGGBB; -1: the chart's default
+};
+// A bar at x from Von (its origin) to Bis; Von may lie above Bis.
+struct Saeule {
+    double x = 0, Von = 0, Bis = 0;
+    bool operator==(const Saeule&) const = default;
+};
+struct Saeulenreihe {
+    std::string Name;
+    std::vector<Saeule> Saeulen;
+    double Breite = 0.7;  // bar width in units of the x axis
+    std::int32_t Farbe = -1;
 };
 struct Diagramm {
     std::string Titel, AchseX, AchseY;
     std::vector<Diagrammreihe> Punktreihen;
     std::vector<Diagrammreihe> Linienreihen;
+    std::vector<Saeulenreihe> Saeulenreihen;
+    std::string Seitenname;  // label of the page when a chart page shows several charts in turn
+    // Bottom axis: fixed from XVon to XBis when XFest, else scaled to the data; its tick labels shown
+    // when XBeschriftung, each label reading x + XVersatz.
+    bool XFest = false;
+    double XVon = 0, XBis = 0;
+    bool XBeschriftung = true;
+    double XVersatz = 0;
 };
 
 struct Ergebnis {
