@@ -1,5 +1,6 @@
 #include "kern/verfahren/normvert.h"
 #include "kern/verfahren/rechnung.h"
+#include "kern/verfahren/t_test_1.h"
 
 namespace vek {
 
@@ -7,6 +8,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
     // Each procedure adds its description here.
     static const std::vector<const Verfahren*> alle = {
         &TNormvert::Beschreibung(),
+        &TT_Test_1::Beschreibung(),
     };
     return alle;
 }
