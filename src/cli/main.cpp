@@ -1,6 +1,10 @@
 #include <iostream>
+#include <string>
+#include <vector>
 
-int main() {
-    std::cerr << "vek-rechnen: noch keine Verfahren\n";
-    return 2;
+#include "cli/lauf.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr);
 }

@@ -1,0 +1,55 @@
+#pragma once
+// The command line of vek-rechnen: a procedure by its name, its data, its option fields by their
+// names in the dialog, the answers to its questions, global options and the decimal separator.
+// A wrong call throws Aufruffehler with a German message; nothing here reads a file or computes.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "kern/format.h"
+#include "kern/optionen.h"
+#include "kern/verfahren/rechnung.h"
+
+namespace vek {
+
+// A wrong call (exit status 2): the message says what is wrong, in German.
+class Aufruffehler : public std::runtime_error {
+public:
+    explicit Aufruffehler(const std::string& meldung) : std::runtime_error(meldung) {}
+};
+
+struct Aufruf {
+    enum class Art { Rechnen, Liste, Hilfe };
+    Art Modus = Art::Rechnen;
+    const Verfahren* Prozedur = nullptr;  // for Hilfe only when one was named
+    // One entry per grid of the procedure: a .vek path, "-" for standard input, empty for none.
+    std::vector<std::string> Daten;
+    Felder Optionsfelder;  // every field of the dialog: the given value or the dialog's default
+    std::vector<std::string> Antworten;
+    GlobaleOptionen Optionen;
+    Formateinstellungen Format;
+    bool OhneKopf = false;
+};
+
+// The arguments after the program name.
+Aufruf AufrufLesen(const std::vector<std::string>& argumente);
+
+// Sets a global option from its text ("ZeigeHypothesen", "aus"); throws Aufruffehler for an unknown
+// name or a value out of the range the option dialogs allow.
+void EinstellungSetzen(GlobaleOptionen& optionen, const std::string& name, const std::string& wert,
+                       const Formateinstellungen& format);
+
+// The usage text; with a procedure also its grids and option fields with their defaults.
+std::string Aufrufhilfe(const Verfahren* prozedur = nullptr, const Formateinstellungen& format = {});
+
+// A message of the kernel on one line: its "\n\r" and the indent after it become one blank.
+std::string EineZeile(std::string text);
+
+// One line per registered procedure: its name and window caption.
+std::string Verfahrensliste();
+
+// The default of an option field as the dialog shows it: in an edit field every '.' becomes the
+// decimal separator.
+std::string Feldvorgabe(const Feldbeschreibung& feld, char dezimaltrenner);
+
+}  // namespace vek

@@ -1,0 +1,163 @@
+#include "cli/lauf.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <optional>
+
+#include "cli/aufruf.h"
+#include "kern/dateien/vek_datei.h"
+#include "kern/eingabe/einfuegen.h"
+#include "kern/fehler.h"
+#include "kern/verfahren/rechnung.h"
+
+namespace vek {
+namespace {
+
+const char* const Kurzaufruf =
+    "Aufruf: vek-rechnen VERFAHREN [DATEI.vek | -] [--FELD WERT]... (mehr mit vek-rechnen --hilfe)\n";
+
+const char* Vorsatz(Meldungsart art) {
+    switch (art) {
+        case Meldungsart::Fehler:
+            return "Fehler: ";
+        case Meldungsart::Warnung:
+            return "Warnung: ";
+        case Meldungsart::Information:
+            return "Hinweis: ";
+        case Meldungsart::Bestaetigung:
+            break;
+    }
+    return "Frage: ";
+}
+
+// A grid that could not be filled ends the run with this status.
+struct Ladeabbruch {
+    int status;
+};
+
+// Tab-separated text pasted into the empty grid at its first cell, as the paste button does.
+void AusStandardeingabe(std::istream& ein, Tabelle& tabelle, const GlobaleOptionen& optionen,
+                        Rueckfragen& fragen) {
+    std::string text{std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>()};
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);  // byte order mark
+    TextEinfuegen(text, tabelle, Zellbereich{}, false, optionen.ZeigeWarnungen, fragen);
+}
+
+void AusDatei(const std::string& pfad, Tabelle& tabelle, const Formateinstellungen& format,
+              Rueckfragen& fragen) {
+    std::error_code fehler;
+    std::ifstream datei;
+    if (!std::filesystem::is_directory(pfad, fehler)) datei.open(pfad, std::ios::binary);
+    if (!datei.is_open()) throw Aufruffehler("Die Datei „" + pfad + "“ kann nicht geöffnet werden.");
+    switch (VekDateiLesen(datei, tabelle, format, fragen)) {
+        case Ladeergebnis::Geladen:
+            return;
+        case Ladeergebnis::Abgebrochen:
+            throw Ladeabbruch{DurchMeldungBeendet};
+        case Ladeergebnis::Dateifehler:
+        case Ladeergebnis::Formatfehler:
+            break;
+    }
+    throw Aufruffehler("Die Datei „" + pfad + "“ ist keine Vek-Datei.");
+}
+
+// What the unanswered question wanted: a box records itself before it takes its answer.
+std::string Antwortvorschlag(const VorgegebeneAntworten& fragen, const std::string& frage) {
+    const auto& protokoll = fragen.Protokoll();
+    if (protokoll.empty() || frage.rfind(protokoll.back().text, 0) != 0) return "--antwort fehlt";
+    switch (protokoll.back().knoepfe) {
+        case Knoepfe::JaNein:
+            return "--antwort ja oder nein erwartet";
+        case Knoepfe::OkAbbrechen:
+            return "--antwort ok oder abbrechen erwartet";
+        case Knoepfe::Ok:
+            break;
+    }
+    return "--antwort fehlt";
+}
+
+}  // namespace
+
+std::string MitZeilenumbruechen(std::string text) {
+    for (std::size_t i; (i = text.find("\n\r")) != std::string::npos;) text.erase(i + 1, 1);
+    return text;
+}
+
+Antwort Konsolenfragen::Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) {
+    aus_ << Vorsatz(art) << MitZeilenumbruechen(text) << '\n' << std::flush;
+    return VorgegebeneAntworten::Meldung(art, text, knoepfe);
+}
+
+int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
+               std::ostream& fehler, const Uhr* uhr) {
+    Aufruf aufruf;
+    try {
+        aufruf = AufrufLesen(argumente);
+    } catch (const Aufruffehler& e) {
+        fehler << "vek-rechnen: " << e.what() << '\n' << Kurzaufruf;
+        return FalscherAufruf;
+    }
+    switch (aufruf.Modus) {
+        case Aufruf::Art::Hilfe:
+            aus << Aufrufhilfe(aufruf.Prozedur, aufruf.Format);
+            return BerichtGeschrieben;
+        case Aufruf::Art::Liste:
+            aus << Verfahrensliste();
+            return BerichtGeschrieben;
+        case Aufruf::Art::Rechnen:
+            break;
+    }
+
+    const Verfahren& v = *aufruf.Prozedur;
+    const Systemuhr systemuhr;
+    Konsolenfragen fragen(aufruf.Antworten, fehler);
+    Eingabe eingabe;
+    eingabe.Optionsfelder = aufruf.Optionsfelder;
+    eingabe.Optionen = aufruf.Optionen;
+    eingabe.Format = aufruf.Format;
+    eingabe.Zeit = uhr ? uhr : &systemuhr;
+    eingabe.Zufallsstartwert = eingabe.Zeit->Tickzahl();
+
+    std::optional<Ergebnis> ergebnis;
+    try {
+        for (std::size_t i = 0; i < v.Tabellen.size(); ++i) {
+            Tabelle t(v.Tabellen[i].Spalten, v.Tabellen[i].Zeilen);
+            const std::string& quelle = aufruf.Daten[i];
+            if (quelle == "-")
+                AusStandardeingabe(ein, t, eingabe.Optionen, fragen);
+            else if (!quelle.empty())
+                AusDatei(quelle, t, eingabe.Format, fragen);
+            eingabe.Tabellen.push_back(std::move(t));
+        }
+        ergebnis = v.Rechnen(eingabe, fragen);
+    } catch (const Aufruffehler& e) {
+        fehler << "vek-rechnen: " << e.what() << '\n' << Kurzaufruf;
+        return FalscherAufruf;
+    } catch (const Ladeabbruch& a) {
+        return a.status;
+    } catch (const UnbeantworteteFrage& f) {
+        fehler << "vek-rechnen: Die Frage „" << EineZeile(f.what()) << "“ ist nicht beantwortet ("
+               << Antwortvorschlag(fragen, f.what()) << ").\n";
+        return FrageOhneAntwort;
+    } catch (const Programmabbruch& p) {
+        fragen.Fehler(p.Text());
+        return DurchMeldungBeendet;
+    } catch (const std::bad_alloc&) {
+        fragen.Fehler("Nicht genügend Speicher! Berechnung abgebrochen!");
+        return DurchMeldungBeendet;
+    } catch (const std::exception& e) {
+        fragen.Fehler(std::string(e.what()) + " Berechnung abgebrochen!");
+        return DurchMeldungBeendet;
+    }
+
+    // After a refused input the report holds its opening lines only; the box said why.
+    if (ergebnis->Seite != SeiteErgebnis) return DurchMeldungBeendet;
+    const auto& zeilen = ergebnis->Zeilen;
+    for (std::size_t i = aufruf.OhneKopf ? 1 : 0; i < zeilen.size(); ++i) aus << zeilen[i] << '\n';
+    aus << std::flush;
+    return BerichtGeschrieben;
+}
+
+}  // namespace vek

@@ -1,0 +1,40 @@
+#pragma once
+// One run of vek-rechnen: the arguments in, the report on one stream and the message boxes on
+// another, the exit status back. main() only hands over the process's streams.
+#include <istream>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "kern/rueckfragen.h"
+#include "kern/uhr.h"
+
+namespace vek {
+
+enum Exitstatus : int {
+    BerichtGeschrieben = 0,
+    DurchMeldungBeendet = 1,  // an input-error box or "Fehler N! Berechnung abgebrochen!"
+    FalscherAufruf = 2,
+    FrageOhneAntwort = 3,
+};
+
+// The message boxes as lines "Fehler: ...", "Warnung: ...", "Hinweis: ...", "Frage: ..." (the
+// program's line break "\n\r" as a newline), answered from the list given in advance.
+class Konsolenfragen : public VorgegebeneAntworten {
+public:
+    Konsolenfragen(std::vector<std::string> antworten, std::ostream& aus)
+        : VorgegebeneAntworten(std::move(antworten)), aus_(aus) {}
+    Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
+
+private:
+    std::ostream& aus_;
+};
+
+// The text with every "\n\r" as one newline.
+std::string MitZeilenumbruechen(std::string text);
+
+// argumente: after the program name. uhr: the clock of the report header; the system clock when null.
+int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
+               std::ostream& fehler, const Uhr* uhr = nullptr);
+
+}  // namespace vek
