@@ -109,7 +109,11 @@ int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std
         case Aufruf::Art::Rechnen:
             break;
     }
+    return AufrufAusfuehren(aufruf, ein, aus, fehler, uhr);
+}
 
+int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus, std::ostream& fehler,
+                     const Uhr* uhr) {
     const Verfahren& v = *aufruf.Prozedur;
     const Systemuhr systemuhr;
     Konsolenfragen fragen(aufruf.Antworten, fehler);

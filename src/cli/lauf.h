@@ -33,8 +33,14 @@ private:
 // The text with every "\n\r" as one newline.
 std::string MitZeilenumbruechen(std::string text);
 
+struct Aufruf;
+
 // argumente: after the program name. uhr: the clock of the report header; the system clock when null.
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
                std::ostream& fehler, const Uhr* uhr = nullptr);
+
+// The computation of a call read by AufrufLesen: grids filled, procedure run, report written.
+int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus, std::ostream& fehler,
+                     const Uhr* uhr = nullptr);
 
 }  // namespace vek

@@ -1,0 +1,221 @@
+// Whole runs of vek-rechnen: the built program against the same computation called in-process, its
+// exit status and its message lines; and a stand-in procedure for the paths no registered procedure
+// reaches on purpose (numerical failure, several grids).
+#include "cli/lauf.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/aufruf.h"
+#include "kern/dateien/vek_datei.h"
+#include "kern/fehler.h"
+
+namespace vek {
+namespace {
+
+const std::string Licht = std::string(VEK_SHARE_DIR) + "/beispiele/Lichtgeschwindigkeit.vek";
+
+struct Ausgabe {
+    int status = -1;
+    std::string aus, fehler;
+};
+
+std::string Lesen(const std::filesystem::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), std::istreambuf_iterator<char>()};
+}
+
+// The built program with the given shell arguments and standard input.
+Ausgabe Starten(const std::string& argumente, const std::string& eingabe = "") {
+    static int nummer = 0;
+    const auto ordner = std::filesystem::temp_directory_path() /
+                        ("vek-rechnen-test-" + std::to_string(getpid()) + "-" + std::to_string(++nummer));
+    std::filesystem::create_directories(ordner);
+    std::ofstream(ordner / "ein", std::ios::binary) << eingabe;
+    const std::string befehl = std::string("'") + VEK_RECHNEN + "' " + argumente + " < '" +
+                               (ordner / "ein").string() + "' > '" + (ordner / "aus").string() + "' 2> '" +
+                               (ordner / "fehler").string() + "'";
+    const int r = std::system(befehl.c_str());
+    Ausgabe a{WIFEXITED(r) ? WEXITSTATUS(r) : -1, Lesen(ordner / "aus"), Lesen(ordner / "fehler")};
+    std::filesystem::remove_all(ordner);
+    return a;
+}
+
+// The same computation in-process: the procedure's own Rechnen on the grid and fields given.
+struct Direkt {
+    FesteUhr uhr{{2024, 5, 6, 9, 30, 0}};
+    Eingabe eingabe;
+    VorgegebeneAntworten antworten;
+
+    Direkt(const Tabelle& t, std::vector<std::pair<std::string, std::string>> felder,
+           std::vector<std::string> vorgaben = {})
+        : antworten(std::move(vorgaben)) {
+        eingabe.Tabellen = {t};
+        eingabe.Zeit = &uhr;
+        for (auto& [name, wert] : felder) eingabe.Optionsfelder.Setzen(name, wert);
+    }
+    // The report after its header line, as vek-rechnen --ohne-kopf writes it.
+    std::string OhneKopf() {
+        const Ergebnis e = VerfahrenNamens("Normvert")->Rechnen(eingabe, antworten);
+        EXPECT_EQ(e.Seite, SeiteErgebnis);
+        std::string text;
+        for (std::size_t i = 1; i < e.Zeilen.size(); ++i) text += e.Zeilen[i] + "\n";
+        return text;
+    }
+};
+
+Tabelle Spalte(const std::vector<std::string>& werte) {
+    Tabelle t(1, 1000);
+    for (std::size_t i = 0; i < werte.size(); ++i) t.Setzen(1, static_cast<int>(i) + 1, werte[i]);
+    return t;
+}
+
+TEST(VekRechnen, BeispieldateiWieDirektGerechnet) {
+    Tabelle t(1, 1000);
+    VorgegebeneAntworten keine;
+    ASSERT_EQ(VekDateiLaden(Licht, t, {}, keine), Ladeergebnis::Geladen);
+    Direkt direkt(t, {{"Tests", "1"}, {"option1", "0,05"}});
+    const Ausgabe a = Starten("Normvert '" + Licht +
+                              "' --Tests Kolmogorov-Smirnov-Anpassungstest --option1 0,05 --ohne-kopf");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.aus, direkt.OhneKopf());
+    EXPECT_EQ(a.fehler, "");
+}
+
+TEST(VekRechnen, StandardeingabeMitPunktUndEinstellungen) {
+    // Pasted cells stay as typed: the grid gets "9.8" and the point is the decimal separator.
+    const std::vector<std::string> werte{"9.8", "10.2", "11.9", "8.7", "10.1", "9.9", "12.4", "10.0", "9.1"};
+    std::string text;
+    for (const auto& w : werte) text += w + "\r\n";
+    Direkt direkt(Spalte(werte), {{"Tests", "3"}, {"option1", "0.1"}});
+    direkt.eingabe.Format.Dezimaltrenner = '.';
+    direkt.eingabe.Optionen.NachkommaIrrtum = 4;
+    direkt.eingabe.Optionen.ZeigeStichprobengroesse = false;
+    const Ausgabe a = Starten(
+        "Normvert - --Tests 3 --dezimal . --einstellung NachkommaIrrtum=4 "
+        "--einstellung ZeigeStichprobengroesse=aus",
+        text);
+    EXPECT_EQ(a.status, 0);
+    // Without --ohne-kopf the header line comes first, the rest is the same report.
+    const auto zeilenende = a.aus.find('\n');
+    EXPECT_EQ(a.aus.rfind("######   Vek  7.2c   ", 0), 0u) << a.aus;
+    EXPECT_EQ(a.aus.substr(zeilenende + 1), direkt.OhneKopf());
+    EXPECT_EQ(a.fehler, "");
+}
+
+TEST(VekRechnen, FragenUndEingabefehler) {
+    const std::string fuenf = "1\n2\n4\n5\n7\n";
+    const std::string frage =
+        "Frage: Auswertung mathematisch nicht möglich!\nSoll der Kolmogorov-Smirnov-Anpassungstest "
+        "durchgeführt werden?\n";
+
+    // No answer left for the question: status 3, the question named.
+    Ausgabe a = Starten("Normvert - --Tests 2 --ohne-kopf", fuenf);
+    EXPECT_EQ(a.status, 3);
+    EXPECT_EQ(a.aus, "");
+    EXPECT_EQ(a.fehler, frage +
+                            "vek-rechnen: Die Frage „Auswertung mathematisch nicht möglich! Soll der "
+                            "Kolmogorov-Smirnov-Anpassungstest durchgeführt werden?“ ist nicht beantwortet "
+                            "(--antwort ja oder nein erwartet).\n");
+
+    // Answered: the report of the same answer in-process.
+    a = Starten("Normvert - --Tests 2 --ohne-kopf --antwort nein", fuenf);
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(
+        a.aus,
+        Direkt(Spalte({"1", "2", "4", "5", "7"}), {{"Tests", "2"}, {"option1", "0,1"}}, {"nein"}).OhneKopf());
+    EXPECT_EQ(a.fehler, frage);
+
+    // An input error ends the computation: status 1, the error box, no report.
+    a = Starten("Normvert -", "1\n2\n");
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.aus, "");
+    EXPECT_EQ(a.fehler, "Fehler: Zu wenig Daten (mindestens 3 Werte erforderlich)!\n");
+}
+
+// --- a stand-in procedure with two grids
+
+struct Stellvertreter {
+    std::vector<Tabelle> tabellen;
+    std::function<void(Rechnung&)> ablauf;
+    Verfahren verfahren{"Probe",
+                        "Probe",
+                        {{1, 10, {"A"}}, {2, 10, {"B", "C"}}},
+                        {},
+                        {},
+                        [this](const Eingabe& e, Rueckfragen& f) {
+                            tabellen = e.Tabellen;
+                            Rechnung r(e, f, "Probe");
+                            ablauf(r);
+                            return r.Ende();
+                        }};
+};
+
+TEST(VekRechnen, AusgangJeEnde) {
+    struct Fall {
+        const char* name;
+        std::vector<std::string> antworten;
+        std::function<void(Rechnung&)> ablauf;
+        int status;
+        std::string aus, fehler;
+    };
+    const std::string beschnitten = std::string("Hinweis: ") + kTabelleBeschnitten + "\n";
+    const Fall faelle[] = {
+        {"Bericht",
+         {"ok"},
+         [](Rechnung& r) { r.Zeile("x"); },
+         0,
+         "######   Probe   ######\n\nx\n",
+         beschnitten},
+        {"Warnung mit Zeilenumbruch",
+         {"ok", "ok"},
+         [](Rechnung& r) { r.Fragen().FrageOkAbbrechen(Meldungsart::Warnung, "A\n\rB"); },
+         0,
+         "######   Probe   ######\n\n",
+         beschnitten + "Warnung: A\nB\n"},
+        {"Eingabefehler",
+         {"ok"},
+         [](Rechnung& r) {
+             r.Fehler({"Falsch!", SeiteOptionen});
+         },
+         1,
+         "",
+         beschnitten + "Fehler: Falsch!\n"},
+        {"Numerischer Abbruch",
+         {"ok"},
+         [](Rechnung&) { throw Programmabbruch(5); },
+         1,
+         "",
+         beschnitten + "Fehler: Fehler 5! Berechnung abgebrochen!\n"},
+        {"Laden abgebrochen", {"abbrechen"}, [](Rechnung&) { FAIL(); }, 1, "", beschnitten},
+    };
+    for (const auto& f : faelle) {
+        Stellvertreter s;
+        s.ablauf = f.ablauf;
+        Aufruf aufruf;
+        aufruf.Prozedur = &s.verfahren;
+        aufruf.Daten = {Licht, "-"};
+        aufruf.Antworten = f.antworten;
+        aufruf.OhneKopf = true;
+        std::istringstream ein("1\t2\n3\t4\n");
+        std::ostringstream aus, fehler;
+        EXPECT_EQ(AufrufAusfuehren(aufruf, ein, aus, fehler), f.status) << f.name;
+        EXPECT_EQ(aus.str(), f.aus) << f.name;
+        EXPECT_EQ(fehler.str(), f.fehler) << f.name;
+        if (f.status == 0) {
+            // The file cut to the first grid's 10 rows, standard input pasted into the second.
+            ASSERT_EQ(s.tabellen.size(), 2u);
+            EXPECT_EQ(s.tabellen[0].Zelle(1, 1), "850");
+            EXPECT_EQ(s.tabellen[0].Zelle(1, 10), "880");
+            EXPECT_EQ(s.tabellen[1].Zelle(2, 2), "4");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vek
