@@ -1,3 +1,4 @@
+#include "kern/verfahren/deskriptiv.h"
 #include "kern/verfahren/normvert.h"
 #include "kern/verfahren/rechnung.h"
 #include "kern/verfahren/t_test_1.h"
@@ -8,6 +9,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
     // Each procedure adds its description here.
     static const std::vector<const Verfahren*> alle = {
         &TNormvert::Beschreibung(),
+        &TDeskriptiv::Beschreibung(),
         &TT_Test_1::Beschreibung(),
     };
     return alle;
