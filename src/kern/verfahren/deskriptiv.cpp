@@ -45,10 +45,11 @@ const std::int32_t Gruen = 0x008000, Rot = 0xFF0000;
 
 long double Mitte(double a, double b) { return (static_cast<long double>(a) + b) / 2; }
 
-// A tick box as the user left it; a field not given keeps the dialog's default, the sample size
-// following the global option as the dialog does when it is shown.
+// A tick box as the user left it ("an" or "aus"); any other text keeps the dialog's default, the
+// sample size following the global option ZeigeStichprobengroesse (its Vorgabe is empty for that).
 bool Angehakt(const Eingabe& e, const std::string& name) {
-    if (e.Optionsfelder.Hat(name)) return e.Optionsfelder.An(name);
+    const std::string& text = e.Optionsfelder.Text(name);
+    if (text == "an" || text == "aus") return text == "an";
     if (name == "Stichprobengroesse") return e.Optionen.ZeigeStichprobengroesse;
     for (const auto& f : TDeskriptiv::Beschreibung().Felder)
         if (f.Name == name) return f.Vorgabe == "an";
@@ -333,9 +334,14 @@ const Verfahren& TDeskriptiv::Beschreibung() {
         b.Tabellen = {t};
         for (const auto& [name, text] : Kennwertfelder) {
             const std::string n = name;
-            const bool vorgabe = n == "Median" || n == "Quartile" || n == "Minimum" || n == "Maximum" ||
-                                 n == "Stichprobengroesse";
-            b.Felder.push_back({n, Feldbeschreibung::Art::Haken, text, {}, vorgabe ? "an" : "aus"});
+            const bool vorgabe = n == "Median" || n == "Quartile" || n == "Minimum" || n == "Maximum";
+            b.Felder.push_back({n,
+                                Feldbeschreibung::Art::Haken,
+                                text,
+                                {},
+                                n == "Stichprobengroesse" ? ""
+                                : vorgabe                 ? "an"
+                                                          : "aus"});
         }
         b.Felder.push_back(
             {"Verteilung",
@@ -356,8 +362,7 @@ const Verfahren& TDeskriptiv::Beschreibung() {
 Ergebnis TDeskriptiv::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     Rechnung r(eingabe, rueckfragen, "Kennwerte und Verteilung");
     const Tabelle& t = eingabe.Tabellen.at(0);
-    int verteilung =
-        eingabe.Optionsfelder.Hat("Verteilung") ? eingabe.Optionsfelder.Index("Verteilung") : BoxplotMit;
+    int verteilung = eingabe.Optionsfelder.Index("Verteilung");
     if (verteilung < Keine || verteilung > Autowahl) verteilung = BoxplotMit;
 
     int k = 0;

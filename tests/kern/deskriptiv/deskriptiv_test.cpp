@@ -318,13 +318,24 @@ TEST(Deskriptiv, GanzerBerichtMitAllenKennwerten) {
 }
 
 TEST(Deskriptiv, VorgabenUndEinzelneKennwerte) {
-    // Fields not given: median, quartiles, minimum, maximum, and the sample size as the global option says.
-    Lauf vorgabe({{"3", "1", "2"}}, 0);
-    vorgabe.eingabe.Optionsfelder = {};
-    vorgabe.eingabe.Optionen.ZeigeStichprobengroesse = false;
-    EXPECT_EQ(vorgabe.Rechnen().Zeilen,
-              MitKopf({"Kennwerte für Stichprobe 1", "     Median = 2,000", "     Unteres Quartil = 1,000",
-                       "     Oberes Quartil = 3,000", "     Minimum = 1,000", "     Maximum = 3,000", ""}));
+    // Fields not given, or given with the dialog's defaults as vek-rechnen does: median, quartiles,
+    // minimum, maximum, and the sample size as the global option says.
+    const Zeilen standard{"Kennwerte für Stichprobe 1",   "     Median = 2,000",
+                          "     Unteres Quartil = 1,000", "     Oberes Quartil = 3,000",
+                          "     Minimum = 1,000",         "     Maximum = 3,000"};
+    for (const bool mitVorgaben : {false, true})
+        for (const bool groesse : {false, true}) {
+            Lauf lauf({{"3", "1", "2"}}, 0);
+            lauf.eingabe.Optionsfelder = {};
+            if (mitVorgaben)
+                for (const auto& f : TDeskriptiv::Beschreibung().Felder)
+                    lauf.eingabe.Optionsfelder.Setzen(f.Name, f.Vorgabe);
+            lauf.eingabe.Optionen.ZeigeStichprobengroesse = groesse;
+            Zeilen erwartet = standard;
+            if (groesse) erwartet.push_back("     Stichprobengröße n = 3");
+            erwartet.push_back("");
+            EXPECT_EQ(lauf.Rechnen().Zeilen, MitKopf(erwartet)) << mitVorgaben << groesse;
+        }
 
     // Only the standard error, no chart: s / sqrt(n) of 1..5 is sqrt(2.5 / 5) = 0.70711.
     Lauf se({{"1", "2", "3", "4", "5"}}, 0);
