@@ -128,7 +128,7 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
     try {
         for (std::size_t i = 0; i < v.Tabellen.size(); ++i) {
             Tabelle t(v.Tabellen[i].Spalten, v.Tabellen[i].Zeilen);
-            const std::string& quelle = aufruf.Daten[i];
+            const std::string quelle = i < aufruf.Daten.size() ? aufruf.Daten[i] : std::string();
             if (quelle == "-")
                 AusStandardeingabe(ein, t, eingabe.Optionen, fragen);
             else if (!quelle.empty())
