@@ -180,12 +180,14 @@ Testdialog::~Testdialog() {
 
 void Testdialog::OptionsfelderAufbauen() {
     const char trenner = Zustand().Format.Dezimaltrenner;
+    std::map<std::string, std::pair<QCheckBox*, QHBoxLayout*>> haken;  // check boxes and their rows
     for (const auto& f : verfahren_.Felder) {
         const QString name = QString::fromStdString(f.Name);
         const QString beschriftung = QString::fromStdString(f.Beschriftung);
         switch (f.Typ) {
             case Feldbeschreibung::Art::Text: {
-                auto* zeile = new QHBoxLayout;
+                const auto box = haken.find(f.Freigabe);
+                auto* zeile = box != haken.end() ? box->second.second : new QHBoxLayout;
                 auto* feld = new QLineEdit(TabSheet2);
                 feld->setObjectName(name);
                 std::string vorgabe = f.Vorgabe;
@@ -193,12 +195,28 @@ void Testdialog::OptionsfelderAufbauen() {
                     if (c == '.') c = trenner;
                 feld->setText(QString::fromStdString(vorgabe));
                 feld->setMaximumWidth(160);
-                auto* text = new QLabel(beschriftung, TabSheet2);
-                text->setBuddy(feld);
-                zeile->addWidget(text);
+                if (box != haken.end()) {
+                    // Beside its check box, usable only while the box is ticked.
+                    QCheckBox* k = box->second.first;
+                    const QString wert = QString::fromStdString(vorgabe);
+                    const auto freigeben = [this, feld, wert](bool an) {
+                        feld->setEnabled(an);
+                        QPalette farbe;
+                        if (!an) farbe.setColor(QPalette::Base, palette().color(QPalette::Dark));
+                        feld->setPalette(farbe);
+                        if (an && feld->text().isEmpty()) feld->setText(wert);
+                    };
+                    connect(k, &QCheckBox::toggled, feld, freigeben);
+                    freigeben(k->isChecked());
+                }
+                if (!beschriftung.isEmpty()) {
+                    auto* text = new QLabel(beschriftung, TabSheet2);
+                    text->setBuddy(feld);
+                    zeile->addWidget(text);
+                }
                 zeile->addWidget(feld);
                 zeile->addStretch();
-                optionslayout_->addLayout(zeile);
+                if (box == haken.end()) optionslayout_->addLayout(zeile);
                 FeldHinzufuegen(f.Name, [feld] { return feld->text().toStdString(); });
                 break;
             }
@@ -222,7 +240,10 @@ void Testdialog::OptionsfelderAufbauen() {
                 auto* k = new QCheckBox(beschriftung, TabSheet2);
                 k->setObjectName(name);
                 k->setChecked(f.Vorgabe == "an");
-                optionslayout_->addWidget(k);
+                auto* zeile = new QHBoxLayout;
+                zeile->addWidget(k);
+                optionslayout_->addLayout(zeile);
+                haken[f.Name] = {k, zeile};
                 FeldHinzufuegen(f.Name, [k] { return std::string(k->isChecked() ? "an" : "aus"); });
                 break;
             }

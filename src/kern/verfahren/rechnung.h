@@ -149,6 +149,9 @@ struct Feldbeschreibung {
     std::string Beschriftung;
     std::vector<std::string> Eintraege;  // items of a radio group
     std::string Vorgabe;
+    // Edit field of a check box (a prerequisite's level): the name of that box. The field is enabled
+    // only while the box is ticked and is refilled with Vorgabe when the box is ticked while it is empty.
+    std::string Freigabe = {};
 };
 
 struct Verfahren {

@@ -5,6 +5,7 @@
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/verteilungen.h"
 #include "kern/verfahren/voraussetzung.h"
+#include "kern/verfahren/wilcoxon.h"
 
 namespace vek {
 
@@ -12,11 +13,17 @@ namespace {
 
 const char* const WilcoxonFrage = "\n\rSoll der Wilcoxon-Test für eine Stichprobe durchgeführt werden?";
 
-// The Wilcoxon test for one sample on the same values and options, its lines appended to the report.
-void WilcoxonAlternative(Rechnung& r, std::span<const double> /*x*/, bool /*einseitig*/, double /*mu0*/,
-                         double /*alpha*/) {
+// The Wilcoxon test for one sample on the same values and options (correction for non-integer rank
+// sums on), its lines 1 to 27 appended to the report.
+void WilcoxonAlternative(Rechnung& r, const std::vector<double>& spalte, bool einseitig, double mu0,
+                         double alpha) {
     r.Zeile("Als Alternative wird der Wilcoxon-Test für eine Stichprobe durchgeführt.");
     r.Leerzeile();
+    Zweistichprobenfeld stichproben{spalte, {}};
+    const int n = static_cast<int>(spalte.size()) - 1;
+    const Wilcoxonergebnis erg =
+        WilcoxonEineStichprobe(stichproben, n, einseitig, true, mu0, alpha, r.Optionen(), r.Format());
+    r.Zeilen(erg.Ergebniszeilen, 1, 27);
 }
 
 }  // namespace
@@ -60,7 +67,7 @@ const Verfahren& TT_Test_1::Beschreibung() {
          {"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.05"},
          {"option2", Feldbeschreibung::Art::Text, "Vergleichswert", {}, ""},
          {"Normal", Feldbeschreibung::Art::Haken, "  Normalverteilung:   Signifikanzniveau", {}, "an"},
-         {"option3", Feldbeschreibung::Art::Text, "", {}, "0.1"}},
+         {"option3", Feldbeschreibung::Art::Text, "", {}, "0.1", "Normal"}},
         {80, 81, 82},
         &TT_Test_1::Rechnen};
     return v;
@@ -88,14 +95,14 @@ Ergebnis TT_Test_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     if (normal && !VoraussetzungNormalverteilung(r, x, *niveauNormal)) {
         if (rueckfragen.FrageJaNein(std::string("Voraussetzung Normalverteilung ist nicht erfüllt!") +
                                     WilcoxonFrage))
-            WilcoxonAlternative(r, x, einseitig, *mu0, niveau->Wert);
+            WilcoxonAlternative(r, *spalte, einseitig, *mu0, niveau->Wert);
         return r.Ende();
     }
 
     const EinstichprobenT e = TTestEineStichprobe(x, *mu0);
     if (e.streuungslos) {
         if (rueckfragen.FrageJaNein(std::string("Auswertung mathematisch nicht möglich!") + WilcoxonFrage))
-            WilcoxonAlternative(r, x, einseitig, *mu0, niveau->Wert);
+            WilcoxonAlternative(r, *spalte, einseitig, *mu0, niveau->Wert);
         return r.Ende();
     }
 

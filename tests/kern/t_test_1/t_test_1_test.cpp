@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+
+#include "kern/verfahren/wilcoxon.h"
 
 namespace vek {
 namespace {
@@ -254,6 +257,53 @@ TEST(TT_Test_1, FragenNachDemWilcoxonTest) {
         EXPECT_EQ(protokoll[0].knoepfe, Knoepfe::JaNein) << f.name;
         EXPECT_EQ(protokoll[0].text, f.frage) << f.name;
     }
+}
+
+TEST(TT_Test_1, WilcoxonAlsAlternative) {
+    // Not normal (shapiro.test p 6.9e-5), no ties, no zero differences against 4,5. R:
+    // wilcox.test(x, mu = 4.5, exact = TRUE)$statistic V = 63 (so T- = 78 - 63 = 15), $p.value two-sided
+    // 0.06396484375, alternative = "greater" 0.031982421875, "less" 0.973876953125.
+    const Zeilen x{"1,2", "2,3", "3,1", "4,4", "5,6", "6,2", "7,9", "8,1", "9,7", "10,5", "11,3", "48,8"};
+    const struct {
+        const char* frage;
+        Zeilen zeilen;
+    } faelle[] = {
+        {"0",
+         {"     Die Rangsumme der positiven Differenzen beträgt T+ = 63", "     Prüfgröße T = 15",
+          "     Einseitige Irrtumswahrscheinlichkeit p1 = 0,031982",
+          "     Einseitige Irrtumswahrscheinlichkeit p2 = 0,973877"}},
+        {"1",
+         {"     Die Rangsumme der positiven Differenzen beträgt T+ = 63",
+          "     Zweiseitige Irrtumswahrscheinlichkeit p = 0,063965"}},
+    };
+    for (const auto& f : faelle) {
+        Lauf lauf(x, {"ja"});
+        lauf.Feld("option2", "4,5").Feld("Fragestellung", f.frage);
+        const Zeilen z = lauf.Rechnen().Zeilen;
+        for (const auto& zeile : f.zeilen) EXPECT_NE(std::find(z.begin(), z.end(), zeile), z.end()) << zeile;
+        EXPECT_EQ(z.back().rfind("Bei einem Signifikanzniveau von 0,05 kann", 0), 0u) << f.frage;
+    }
+}
+
+TEST(TT_Test_1, WilcoxonMitKorrektur) {
+    // Differences -1, 1, 2, 3, -4, 5, 40 from 0: tied ranks make T- = 6,5, where the correction for
+    // non-integer rank sums changes p. The level 0,99 lets the prerequisite fail.
+    const Zeilen x{"-1", "1", "2", "3", "-4", "5", "40"};
+    Lauf lauf(x, {"ja"});
+    lauf.Feld("option2", "0").Feld("option3", "0,99").Feld("Fragestellung", "0");
+    const Zeilen z = lauf.Rechnen().Zeilen;
+    const auto anfang = std::find(z.begin(), z.end(), Alternative);
+    ASSERT_NE(anfang, z.end());
+    const Zeilen wilcoxon(anfang + 2, z.end());
+    Zeilen mit, ohne;
+    for (const bool korrektur : {true, false}) {
+        Zweistichprobenfeld feld{{0, -1, 1, 2, 3, -4, 5, 40}, {}};
+        const Wilcoxonergebnis e = WilcoxonEineStichprobe(feld, 7, true, korrektur, 0, 0.05,
+                                                          GlobaleOptionen{}, Formateinstellungen{});
+        e.Ergebniszeilen.Anhaengen(korrektur ? mit : ohne, 1, 27);
+    }
+    EXPECT_EQ(wilcoxon, mit);
+    EXPECT_NE(wilcoxon, ohne);
 }
 
 TEST(TT_Test_1, Eingabefehler) {
