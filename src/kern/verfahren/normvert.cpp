@@ -150,7 +150,8 @@ const Verfahren& TNormvert::Beschreibung() {
           "0"},
          {"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.1"}},
         {40, 41, 42, 43},
-        &TNormvert::Rechnen};
+        &TNormvert::Rechnen,
+        {"Grafik"}};
     return v;
 }
 

@@ -161,6 +161,9 @@ struct Verfahren {
     std::vector<Feldbeschreibung> Felder;
     std::vector<int> Hilfekontexte;  // by page; the last one also serves every further page
     std::function<Ergebnis(const Eingabe&, Rueckfragen&)> Rechnen;
+    // Further pages that each show a chart, after "Ergebnis" ("Grafik"); Ergebnis::Diagramme[i]
+    // belongs to the i-th of them.
+    std::vector<std::string> Grafikseiten = {};
 };
 
 // Every procedure the program offers, in no particular order. One line per procedure in

@@ -1,0 +1,99 @@
+#include "gui/grafik/grafikseite.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/rahmen/drucker.h"
+#include "gui/rahmen/testdialog.h"
+
+namespace vek {
+
+Grafikseite::Grafikseite(const Grafikbeschreibung& beschreibung, Testdialog& dialog)
+    : beschreibung_(beschreibung), dialog_(dialog) {
+    auto* spalte = new QVBoxLayout(this);
+    Chart1 = new Diagrammansicht(beschreibung.Form, this);
+    spalte->addWidget(Chart1);
+    auto* knoepfe = new QHBoxLayout;
+    const struct {
+        QPushButton*& knopf;
+        const char* name;
+        const char* text;
+        void (Grafikseite::*klick)();
+    } knopfliste[] = {
+        {GAnpassenBtn, "GAnpassenBtn", "&Grafik anpassen", &Grafikseite::GAnpassenBtnClick},
+        {GExportBtn, "GExportBtn", "Ins Clipboard &kopieren", &Grafikseite::GExportBtnClick},
+        {GDruckenBtn, "GDruckenBtn", "&Drucken", &Grafikseite::GDruckenBtnClick},
+        {GSpeichernBtn, "GSpeichernBtn", "&Speichern", &Grafikseite::GSpeichernBtnClick},
+    };
+    for (const auto& k : knopfliste) {
+        k.knopf = new QPushButton(QString::fromUtf8(k.text), this);
+        k.knopf->setObjectName(QString::fromLatin1(k.name));
+        k.knopf->setAutoDefault(false);
+        connect(k.knopf, &QPushButton::clicked, this, k.klick);
+        knoepfe->addWidget(k.knopf);
+    }
+    knoepfe->addStretch();
+    spalte->addLayout(knoepfe);
+    Freigeben(false);
+}
+
+void Grafikseite::Freigeben(bool an) {
+    Chart1->setEnabled(an);
+    GAnpassenBtn->setEnabled(an && beschreibung_.Anpassung != nullptr);
+    for (QPushButton* k : {GExportBtn, GDruckenBtn, GSpeichernBtn}) k->setEnabled(an);
+}
+
+void Grafikseite::Zeichnen(const Diagramm* daten) {
+    if (!daten) {
+        Chart1->Leeren();
+        return;
+    }
+    Chart1->Zeichnen(*daten);
+    Freigeben(true);
+}
+
+void Grafikseite::GAnpassenBtnClick() {
+    if (!beschreibung_.Anpassung) return;
+    Grafikanpassung anpassen(*beschreibung_.Anpassung, *Chart1, &dialog_);
+    anpassen.exec();
+}
+
+void Grafikseite::GDruckenBtnClick() {
+    if (!Chart1->DruckenAuf(Drucker()))
+        dialog_.Fragen().Fehler("Der Druckauftrag konnte nicht gestartet werden!");
+}
+
+void Grafikseite::GExportBtnClick() {
+    auto* daten = new QMimeData;
+    daten->setData(QStringLiteral("image/svg+xml"), Chart1->Svg());
+    daten->setImageData(Chart1->Bild());
+    QApplication::clipboard()->setMimeData(daten);
+}
+
+QString Grafikseite::BildSpeichern(const QString& name, Bildformat format) {
+    const QString pfad = QString::fromStdString(BilddateiName(name.toStdString(), format));
+    if (Chart1->Speichern(pfad, format)) return pfad;
+    dialog_.Fragen().Fehler(("Die Datei " + pfad + " kann nicht geschrieben werden.").toStdString());
+    return {};
+}
+
+void Grafikseite::GSpeichernBtnClick() {
+    QStringList filter;
+    for (const auto& f : Bildfilterliste()) filter << QString::fromStdString(f.Text);
+    QFileDialog dialog(this, QStringLiteral("Grafik speichern"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filter);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const auto nummer = filter.indexOf(dialog.selectedNameFilter());
+    const auto& liste = Bildfilterliste();
+    const Bildformat format = liste[static_cast<std::size_t>(std::max<qsizetype>(0, nummer))].Format;
+    BildSpeichern(dialog.selectedFiles().front(), format);
+}
+
+}  // namespace vek
