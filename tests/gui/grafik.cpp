@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QFontDialog>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -372,6 +373,24 @@ private slots:
         QCOMPARE(seite->Chart()->Panelfarbe(), fenster_);
 
         if (test == 0) {
+            // The buttons open the adjustment dialog of this chart and the picture save dialog,
+            // whose chosen filter decides the format.
+            QString klasse;
+            BeimNaechstenDialog<Grafikanpassung>([&klasse](Grafikanpassung* a) {
+                klasse = a->objectName();
+                a->reject();
+            });
+            QTest::mouseClick(seite->findChild<QPushButton*>("GAnpassenBtn"), Qt::LeftButton);
+            QCOMPARE(klasse, QString("TNormal_G"));
+            QTemporaryDir ordner;
+            BeimNaechstenDialog<QFileDialog>([&ordner](QFileDialog* f) {
+                f->selectNameFilter("SVG-Vektorgrafiken (*.svg)");
+                f->selectFile(ordner.filePath("plot"));
+                static_cast<QDialog*>(f)->accept();
+            });
+            QTest::mouseClick(seite->findChild<QPushButton*>("GSpeichernBtn"), Qt::LeftButton);
+            QCOMPARE(Anfang(ordner.filePath("plot.svg"), 5), QByteArray("<?xml"));
+
             d->Seiten()->setCurrentIndex(3);
             d->HilfeBtnClick();
             QString quelle;
