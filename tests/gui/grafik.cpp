@@ -227,6 +227,35 @@ private slots:
         QCOMPARE(Feld<QLineEdit>(wieder.get(), "Edit1")->text(), QString("Vorher"));
     }
 
+    // A dialog described with three title elements and the legend switch: the axis titles reach
+    // the axes, "Nein" hides the legend and is read back on the next opening.
+    void WeitereElemente() {
+        Anpassungsform form;
+        form.Klasse = "TProbe_G";
+        form.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+        form.Zusaetze = {&LegendeAnzeigen};
+        chart->LegendeSetzen(true);
+        {
+            Grafikanpassung d(form, *chart);
+            d.show();
+            auto knoepfe = Feld<QWidget>(&d, "Legende_anzeigen")->findChildren<QRadioButton*>();
+            QCOMPARE(knoepfe.size(), 2);
+            QVERIFY(knoepfe[0]->isChecked());
+            knoepfe[1]->setChecked(true);
+            QTest::mouseClick(Feld<QCheckBox>(&d, "CheckBox3"), Qt::LeftButton);
+            Feld<QLineEdit>(&d, "Edit3")->setText("Wert");
+            QVERIFY(Feld<QPushButton>(&d, "Schriftart_waehlen_y")->isEnabled());
+            QTest::mouseClick(Feld<QPushButton>(&d, "OKBtn"), Qt::LeftButton);
+        }
+        QVERIFY(!chart->LegendeSichtbar());
+        QCOMPARE(chart->Titel(Titelart::AchseY).Text, QString("Wert"));
+        QVERIFY(chart->Titel(Titelart::AchseY).Sichtbar);
+        QVERIFY(!chart->Titel(Titelart::AchseX).Sichtbar);
+        Grafikanpassung d(form, *chart);
+        d.show();
+        QVERIFY(Feld<QWidget>(&d, "Legende_anzeigen")->findChildren<QRadioButton*>()[1]->isChecked());
+    }
+
     // A custom colour defined in one colour dialog is offered by the next one, also when the
     // first was cancelled; OK of the colour dialog gives the colour field its colour.
     void Benutzerfarben() {

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -78,6 +79,36 @@ void Farbfeld::mousePressEvent(QMouseEvent* ereignis) {
     ereignis->accept();
     if (const auto neu = FarbeWaehlen(farbe_, this)) FarbeSetzen(*neu);
 }
+
+// ---------------------------------------------------------------- further controls
+
+namespace {
+
+class Legendenwahl : public Anpassungszusatz {
+public:
+    void Aufbauen(QWidget* eltern, QBoxLayout* layout) override {
+        auto* gruppe = new QGroupBox(QStringLiteral("Legende"), eltern);
+        gruppe->setObjectName(QStringLiteral("Legende_anzeigen"));
+        auto* zeile = new QHBoxLayout(gruppe);
+        ja_ = new QRadioButton(QStringLiteral("Ja"), gruppe);
+        nein_ = new QRadioButton(QStringLiteral("Nein"), gruppe);
+        zeile->addWidget(ja_);
+        zeile->addWidget(nein_);
+        layout->addWidget(gruppe);
+    }
+    void Lesen(const Diagrammansicht& chart) override {
+        (chart.LegendeSichtbar() ? ja_ : nein_)->setChecked(true);
+    }
+    void Schreiben(Diagrammansicht& chart) const override { chart.LegendeSetzen(ja_->isChecked()); }
+
+private:
+    QRadioButton* ja_ = nullptr;
+    QRadioButton* nein_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Anpassungszusatz> LegendeAnzeigen() { return std::make_unique<Legendenwahl>(); }
 
 // ---------------------------------------------------------------- the dialog
 

@@ -54,6 +54,9 @@ public:
     virtual void Schreiben(Diagrammansicht& chart) const = 0;
 };
 
+// Radio group "Legende" with "Ja" and "Nein": the legend shows exactly when "Ja" is chosen.
+std::unique_ptr<Anpassungszusatz> LegendeAnzeigen();
+
 struct Reihengruppe {
     QString Beschriftung;  // "Daten", "Gerade", ...
     QString Reihe;         // "Series1", ...
