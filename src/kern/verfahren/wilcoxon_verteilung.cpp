@@ -15,12 +15,26 @@ constexpr long double Vernachlaessigbar = 1e-40L;
 // exactly, so the total 2^(m - e) stays within [1, 2^Reskalierung] and nothing overflows.
 constexpr int Reskalierung = 512;
 
-// a[i] += b[i]; the two ranges do not overlap.
+// The two kernels below carry all the time. The build's -O2 leaves such loops scalar; with GCC on x86-64
+// they are vectorised, in an AVX2 version chosen at run time where the processor has it.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+#define VEK_VEKTORISIERT __attribute__((target_clones("avx2", "default"), optimize("O3")))
+#else
+#define VEK_VEKTORISIERT
 #endif
-void Addieren(double* __restrict a, const double* __restrict b, long laenge) {
-    for (long i = 0; i < laenge; ++i) a[i] += b[i];
+
+// One step (1 + x^m): z[i] += q[i], q = z - m.
+VEK_VEKTORISIERT
+void Schritt(double* __restrict z, const double* __restrict q, long laenge) {
+    for (long i = 0; i < laenge; ++i) z[i] += q[i];
+}
+
+// Two steps (1 + x^m)(1 + x^(m+1)) in one pass: z[i] += q[i] + q[i - 1] + q[i - m - 1], q = z - m.
+// Halves the passes over the counts.
+VEK_VEKTORISIERT
+void Doppelschritt(double* __restrict z, const double* __restrict q, const double* __restrict q1,
+                   const double* __restrict qm1, long laenge) {
+    for (long i = 0; i < laenge; ++i) z[i] += (q[i] + q1[i]) + qm1[i];
 }
 
 }  // namespace
@@ -34,36 +48,45 @@ std::vector<long double> WilcoxonVerteilung(int n, long von, long bis) {
     if (K < 0) return std::vector<long double>(static_cast<std::size_t>(bis - von + 1), 0.0L);
 
     // c(s) for s = 0..K, the subsets of {1, ..., m} after step m; only [unten, oben] is held, the
-    // rest is zero (never reached, or left out as a negligible tail).
-    std::vector<double> c(static_cast<std::size_t>(K) + 1, 0.0);
+    // rest is zero (never reached, or left out as a negligible tail). n + 2 zeros in front stand for
+    // the sums below 0 that the steps read.
+    const long vorlauf = n + 2;
+    std::vector<double> feld(static_cast<std::size_t>(vorlauf + K + 1), 0.0);
+    double* const c = feld.data() + vorlauf;
     c[0] = 1;
     long unten = 0, oben = 0;
     int e = 0;  // c holds the counts times 2^-e
-    for (int m = 1; m <= n; ++m) {
+    for (int m = 1; m <= n;) {
+        const int schritte = m < n ? 2 : 1;
+        const int letzter = m + schritte - 1;
         // The distribution after step m is symmetric about m(m+1)/4: what lies below `unten` is
         // mirrored above Nm - unten and negligible there too.
-        const long Nm = static_cast<long>(m) * (m + 1) / 2;
+        const long Nm = static_cast<long>(letzter) * (letzter + 1) / 2;
         const long neuOben = std::min(K, std::max(oben, Nm - unten));
-        // c_new(s) = c(s) + c(s - m), in place from the top down in blocks of at most m, so that each
-        // block reads only entries below it that are not yet updated.
+        // In place from the top down in blocks of at most m, so that each block reads only entries
+        // below it that are not yet updated; below m nothing changes.
         const long start = std::max<long>(m, unten);
         for (long hoch = neuOben; hoch >= start; hoch -= m) {
             const long tief = std::max(start, hoch - m + 1);
-            Addieren(&c[static_cast<std::size_t>(tief)], &c[static_cast<std::size_t>(tief - m)],
-                     hoch - tief + 1);
+            double* z = c + tief;
+            if (schritte == 2)
+                Doppelschritt(z, z - m, z - m - 1, z - 2 * m - 1, hoch - tief + 1);
+            else
+                Schritt(z, z - m, hoch - tief + 1);
         }
         oben = neuOben;
-        if (m - e >= Reskalierung) {
+        m += schritte;
+        if (letzter - e >= Reskalierung) {
             const double faktor = std::ldexp(1.0, -Reskalierung);
-            for (long s = unten; s <= oben; ++s) c[static_cast<std::size_t>(s)] *= faktor;
+            for (long s = unten; s <= oben; ++s) c[s] *= faktor;
             e += Reskalierung;
         }
         // Leave out the lowest band while its mass stays negligible.
-        const long double grenze = std::ldexp(Vernachlaessigbar, m - e);
+        const long double grenze = std::ldexp(Vernachlaessigbar, letzter - e);
         long double masse = 0;
-        while (unten < oben && masse + c[static_cast<std::size_t>(unten)] < grenze) {
-            masse += c[static_cast<std::size_t>(unten)];
-            c[static_cast<std::size_t>(unten)] = 0;
+        while (unten < oben && masse + c[unten] < grenze) {
+            masse += c[unten];
+            c[unten] = 0;
             ++unten;
         }
     }
@@ -76,7 +99,7 @@ std::vector<long double> WilcoxonVerteilung(int n, long von, long bis) {
             F.push_back(1.0L);
             continue;
         }
-        for (; s <= k; ++s) summe += c[static_cast<std::size_t>(s)];
+        for (; s <= k; ++s) summe += c[s];
         F.push_back(k < 0 ? 0.0L : summe / gesamt);
     }
     return F;
