@@ -244,13 +244,6 @@ void EinstellungSetzen(GlobaleOptionen& optionen, const std::string& name, const
                        ".");
 }
 
-std::string Feldvorgabe(const Feldbeschreibung& feld, char dezimaltrenner) {
-    std::string vorgabe = feld.Vorgabe;
-    if (feld.Typ == Feldbeschreibung::Art::Text)
-        std::replace(vorgabe.begin(), vorgabe.end(), '.', dezimaltrenner);
-    return vorgabe;
-}
-
 Aufruf AufrufLesen(const std::vector<std::string>& argumente) {
     const Roh roh = Zerlegen(argumente);
     Aufruf aufruf;

@@ -48,8 +48,4 @@ std::string EineZeile(std::string text);
 // One line per registered procedure: its name and window caption.
 std::string Verfahrensliste();
 
-// The default of an option field as the dialog shows it: in an edit field every '.' becomes the
-// decimal separator.
-std::string Feldvorgabe(const Feldbeschreibung& feld, char dezimaltrenner);
-
 }  // namespace vek

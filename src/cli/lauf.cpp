@@ -135,7 +135,8 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
                 AusDatei(quelle, t, eingabe.Format, fragen);
             eingabe.Tabellen.push_back(std::move(t));
         }
-        ergebnis = v.Rechnen(eingabe, fragen);
+        ergebnis = Berechnen(v, eingabe, fragen);
+        if (!ergebnis) return DurchMeldungBeendet;
     } catch (const Aufruffehler& e) {
         fehler << "vek-rechnen: " << e.what() << '\n' << Kurzaufruf;
         return FalscherAufruf;
@@ -145,15 +146,6 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
         fehler << "vek-rechnen: Die Frage „" << EineZeile(f.what()) << "“ ist nicht beantwortet ("
                << Antwortvorschlag(fragen, f.what()) << ").\n";
         return FrageOhneAntwort;
-    } catch (const Programmabbruch& p) {
-        fragen.Fehler(p.Text());
-        return DurchMeldungBeendet;
-    } catch (const std::bad_alloc&) {
-        fragen.Fehler("Nicht genügend Speicher! Berechnung abgebrochen!");
-        return DurchMeldungBeendet;
-    } catch (const std::exception& e) {
-        fragen.Fehler(std::string(e.what()) + " Berechnung abgebrochen!");
-        return DurchMeldungBeendet;
     }
 
     // After a refused input the report holds its opening lines only; the box said why.

@@ -190,16 +190,13 @@ void Testdialog::OptionsfelderAufbauen() {
                 auto* zeile = box != haken.end() ? box->second.second : new QHBoxLayout;
                 auto* feld = new QLineEdit(TabSheet2);
                 feld->setObjectName(name);
-                std::string vorgabe = f.Vorgabe;
-                for (char& c : vorgabe)
-                    if (c == '.') c = trenner;
-                feld->setText(QString::fromStdString(vorgabe));
+                const QString vorgabe = QString::fromStdString(Feldvorgabe(f, trenner));
+                feld->setText(vorgabe);
                 feld->setMaximumWidth(160);
                 if (box != haken.end()) {
                     // Beside its check box, usable only while the box is ticked.
                     QCheckBox* k = box->second.first;
-                    const QString wert = QString::fromStdString(vorgabe);
-                    const auto freigeben = [this, feld, wert](bool an) {
+                    const auto freigeben = [this, feld, wert = vorgabe](bool an) {
                         feld->setEnabled(an);
                         QPalette farbe;
                         if (!an) farbe.setColor(QPalette::Base, palette().color(QPalette::Dark));
@@ -328,21 +325,11 @@ void Testdialog::RechnenBtnClick() {
     for (Gitter* g : tabellen_) g->Auswahlmodus();
 
     std::optional<Ergebnis> ergebnis;
-    std::string abbruch;
     {
         Sanduhr sanduhr;
-        try {
-            ergebnis = verfahren_.Rechnen(eingabe, *fragen_);
-        } catch (const Programmabbruch& p) {
-            abbruch = p.Text();
-        } catch (const std::bad_alloc&) {
-            abbruch = "Nicht genügend Speicher! Berechnung abgebrochen!";
-        } catch (const std::exception& e) {
-            abbruch = std::string(e.what()) + " Berechnung abgebrochen!";
-        }
+        ergebnis = Berechnen(verfahren_, eingabe, *fragen_);
     }
     if (ergebnis) ErgebnisZeigen(*ergebnis);
-    if (!abbruch.empty()) fragen_->Fehler(abbruch);
 }
 
 void Testdialog::ErgebnisZeigen(const Ergebnis& ergebnis) {

@@ -1,8 +1,11 @@
 #include "kern/verfahren/rechnung.h"
 
+#include <algorithm>
+#include <new>
 #include <stdexcept>
 
 #include "kern/eingabe/optionsfeld.h"
+#include "kern/fehler.h"
 #include "kern/eingabe/zahl_lesen.h"
 
 namespace vek {
@@ -76,6 +79,28 @@ Ergebnis Rechnung::Ende() {
     ergebnis.Zeilen = Abgeben();
     ergebnis.Seite = seite_;
     return ergebnis;
+}
+
+std::string Feldvorgabe(const Feldbeschreibung& feld, char dezimaltrenner) {
+    std::string vorgabe = feld.Vorgabe;
+    if (feld.Typ == Feldbeschreibung::Art::Text)
+        std::replace(vorgabe.begin(), vorgabe.end(), '.', dezimaltrenner);
+    return vorgabe;
+}
+
+std::optional<Ergebnis> Berechnen(const Verfahren& verfahren, const Eingabe& eingabe, Rueckfragen& fragen) {
+    try {
+        return verfahren.Rechnen(eingabe, fragen);
+    } catch (const UnbeantworteteFrage&) {
+        throw;
+    } catch (const Programmabbruch& p) {
+        fragen.Fehler(p.Text());
+    } catch (const std::bad_alloc&) {
+        fragen.Fehler("Nicht genügend Speicher! Berechnung abgebrochen!");
+    } catch (const std::exception& e) {
+        fragen.Fehler(std::string(e.what()) + " Berechnung abgebrochen!");
+    }
+    return std::nullopt;
 }
 
 }  // namespace vek

@@ -171,4 +171,13 @@ struct Verfahren {
 const std::vector<const Verfahren*>& AlleVerfahren();
 const Verfahren* VerfahrenNamens(const std::string& name);
 
+// The default of a field as the dialog shows it: a '.' in an edit field's default becomes the
+// locale's decimal separator.
+std::string Feldvorgabe(const Feldbeschreibung& feld, char dezimaltrenner);
+
+// Runs a procedure's computation for a front end. A numerical error (Programmabbruch), exhausted
+// memory or any other failure ends the computation with the error box, never the program; the
+// result is then empty. An unanswered question (UnbeantworteteFrage) passes through.
+std::optional<Ergebnis> Berechnen(const Verfahren& verfahren, const Eingabe& eingabe, Rueckfragen& fragen);
+
 }  // namespace vek
