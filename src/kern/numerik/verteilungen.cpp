@@ -84,6 +84,9 @@ long double FisherZDichte(long double z, long double d1, long double d2) {
 
 double FisherZP(double z, double df1, double df2) {
     if (df1 < 1 || df2 < 1) throw Programmabbruch(17);
+    // The integral ends at 20: from there on nothing is left (integrating the empty range would never
+    // converge, and beyond 20 it would come out negative).
+    if (z >= 20.0) return 0.0;
     const long double d1 = df1, d2 = df2;
     const Integrand dichte = [d1, d2](long double t) { return FisherZDichte(t, d1, d2); };
     return static_cast<double>(Romberg(dichte, z, 20.0L, FehlerFisherZ));

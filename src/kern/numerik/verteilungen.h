@@ -21,7 +21,8 @@ double FVerteilungP(double F, double df1, double df2, bool zweiseitig);
 // Density of Fisher's z = ln(F)/2 with d1 and d2 degrees of freedom.
 long double FisherZDichte(long double z, long double d1, long double d2);
 
-// Upper-tail probability of Fisher's z: the density integrated from z to 20; error 17 for df < 1.
+// Upper-tail probability of Fisher's z: the density integrated from z to 20 (0 from z = 20 on); error 17
+// for df < 1.
 double FisherZP(double z, double df1, double df2);
 
 }  // namespace vek
