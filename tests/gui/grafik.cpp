@@ -32,6 +32,7 @@
 #include "gui/rahmen/gitter.h"
 #include "gui/rahmen/hilfe.h"
 #include "gui/rahmen/programmzustand.h"
+#include "naechster_dialog.h"
 
 using namespace vek;
 
@@ -42,16 +43,6 @@ Diagramm Beispiel() {
     d.Punktreihen = {{"Series1", {{-1, 2}, {0, 3}, {1, 5}}}};
     d.Linienreihen = {{"Series2", {{-1.2, 2}, {1.1, 5}}}};
     return d;
-}
-
-// Runs `handeln` on the next modal dialog of type D as soon as it opens.
-template <class D>
-void BeimNaechstenDialog(std::function<void(D*)> handeln) {
-    QTimer::singleShot(0, [handeln] {
-        auto* d = qobject_cast<D*>(QApplication::activeModalWidget());
-        QVERIFY(d);
-        handeln(d);
-    });
 }
 
 QByteArray Anfang(const QString& pfad, int n) {

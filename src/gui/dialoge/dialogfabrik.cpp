@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "gui/dialoge/deskriptiv.h"
 #include "gui/grafik/grafikdialog.h"
 #include "gui/rahmen/testdialog.h"
 #include "kern/verfahren/rechnung.h"
@@ -14,8 +15,9 @@ QWidget* DialogOeffnen(const std::string& klassenname, QWidget* hauptfenster) {
     const Verfahren* verfahren = VerfahrenNamens(klassenname);
     if (!verfahren) return nullptr;
     // No parent in Qt's sense (own task-bar entry); the main window still takes it with it.
-    Testdialog* dialog =
-        verfahren->Grafikseiten.empty() ? new Testdialog(*verfahren) : new Grafikdialog(*verfahren);
+    Testdialog* dialog = klassenname == "Deskriptiv"       ? new DeskriptivDialog(*verfahren)
+                         : verfahren->Grafikseiten.empty() ? new Testdialog(*verfahren)
+                                                           : new Grafikdialog(*verfahren);
     if (hauptfenster)
         QObject::connect(hauptfenster, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     dialog->show();

@@ -110,6 +110,138 @@ private:
 
 std::unique_ptr<Anpassungszusatz> LegendeAnzeigen() { return std::make_unique<Legendenwahl>(); }
 
+Beschriftungsregel FesteBeschriftung(const QString& text) {
+    return [text](const Felder&) { return text; };
+}
+
+namespace {
+
+// Rows of a group: a caption and its controls; a row whose caption is empty is hidden.
+class Zeilengruppe : public Anpassungszusatz {
+protected:
+    struct Zeile {
+        QLabel* text;
+        std::vector<QWidget*> felder;
+    };
+    Zeilengruppe(const QString& titel) : titel_(titel) {}
+    QGridLayout* Gruppe(QWidget* eltern, QBoxLayout* layout) {
+        gruppe_ = new QGroupBox(titel_, eltern);
+        layout->addWidget(gruppe_);
+        return new QGridLayout(gruppe_);
+    }
+    // A row with its caption (object name "Text_" + name) and its caption rule.
+    void Zeilehinzu(QGridLayout* raster, const QString& name, Beschriftungsregel regel,
+                    std::vector<QWidget*> felder) {
+        auto* text = new QLabel(gruppe_);
+        text->setObjectName(QStringLiteral("Text_") + name);
+        const int z = static_cast<int>(zeilen_.size());
+        raster->addWidget(text, z, 0);
+        for (std::size_t i = 0; i < felder.size(); ++i)
+            raster->addWidget(felder[i], z, 1 + static_cast<int>(i));
+        zeilen_.push_back({text, std::move(felder)});
+        regeln_.push_back(std::move(regel));
+    }
+    void Einstellen(const Felder& optionen) override {
+        for (std::size_t i = 0; i < zeilen_.size(); ++i) {
+            const QString text = regeln_[i] ? regeln_[i](optionen) : QString();
+            zeilen_[i].text->setText(text);
+            zeilen_[i].text->setVisible(!text.isEmpty());
+            for (QWidget* w : zeilen_[i].felder) w->setVisible(!text.isEmpty());
+        }
+    }
+    QString titel_;
+    QGroupBox* gruppe_ = nullptr;
+    std::vector<Zeile> zeilen_;
+    std::vector<Beschriftungsregel> regeln_;
+};
+
+class Farbgruppe : public Zeilengruppe {
+public:
+    explicit Farbgruppe(std::vector<Farbangabe> felder)
+        : Zeilengruppe(QStringLiteral("Farben")), angaben_(std::move(felder)) {}
+    void Aufbauen(QWidget* eltern, QBoxLayout* layout) override {
+        QGridLayout* raster = Gruppe(eltern, layout);
+        for (const auto& a : angaben_) {
+            auto* feld = new Farbfeld(gruppe_);
+            feld->setObjectName(a.Name);
+            Zeilehinzu(raster, a.Name, a.Beschriftung, {feld});
+            felder_.push_back(feld);
+        }
+    }
+    void Lesen(const Diagrammansicht& chart) override {
+        for (std::size_t i = 0; i < angaben_.size(); ++i)
+            if (!angaben_[i].Reihen.isEmpty())
+                felder_[i]->FarbeSetzen(chart.Reihenfarbe(angaben_[i].Reihen[0]));
+    }
+    void Schreiben(Diagrammansicht& chart) const override {
+        for (std::size_t i = 0; i < angaben_.size(); ++i)
+            for (const QString& r : angaben_[i].Reihen) chart.ReihenfarbeSetzen(r, felder_[i]->Farbe());
+    }
+
+private:
+    std::vector<Farbangabe> angaben_;
+    std::vector<Farbfeld*> felder_;
+};
+
+class Breitengruppe : public Zeilengruppe {
+public:
+    explicit Breitengruppe(std::vector<Breitenangabe> breiten)
+        : Zeilengruppe(QStringLiteral("Linienstärke")), angaben_(std::move(breiten)) {}
+    void Aufbauen(QWidget* eltern, QBoxLayout* layout) override {
+        QGridLayout* raster = Gruppe(eltern, layout);
+        for (const auto& a : angaben_) {
+            auto* liste = new QComboBox(gruppe_);
+            liste->setObjectName(QStringLiteral("Breite_") + a.Name);
+            for (int i = 1; i <= a.Bis; ++i) liste->addItem(QString::number(i));
+            auto* automatisch = new QCheckBox(QStringLiteral(" Auto"), gruppe_);
+            automatisch->setObjectName(QStringLiteral("Auto_") + a.Name);
+            // A chosen width clears " Auto"; ticking " Auto" clears the choice.
+            QObject::connect(liste, &QComboBox::activated, automatisch,
+                             [automatisch] { automatisch->setChecked(false); });
+            QObject::connect(automatisch, &QCheckBox::clicked, liste, [liste](bool an) {
+                if (an) liste->setCurrentIndex(-1);
+            });
+            Zeilehinzu(raster, a.Name, a.Beschriftung, {liste, automatisch});
+            listen_.push_back(liste);
+            auto_.push_back(automatisch);
+        }
+    }
+    void Lesen(const Diagrammansicht& chart) override {
+        for (std::size_t i = 0; i < angaben_.size(); ++i) {
+            const int b = angaben_[i].Reihen.isEmpty() ? 0 : chart.Linie(angaben_[i].Reihen[0]).Breite;
+            const bool automatisch = b < 1 || b > angaben_[i].Bis;
+            auto_[i]->setChecked(automatisch);
+            listen_[i]->setCurrentIndex(automatisch ? -1 : b - 1);
+        }
+    }
+    void Schreiben(Diagrammansicht& chart) const override {
+        for (std::size_t i = 0; i < angaben_.size(); ++i) {
+            const int wahl = listen_[i]->currentIndex();
+            const int breite = auto_[i]->isChecked() || wahl < 0 ? 0 : wahl + 1;
+            for (const QString& r : angaben_[i].Reihen) {
+                Linienstil s = chart.Linie(r);
+                s.Breite = breite;
+                chart.LinieSetzen(r, s);
+            }
+        }
+    }
+
+private:
+    std::vector<Breitenangabe> angaben_;
+    std::vector<QComboBox*> listen_;
+    std::vector<QCheckBox*> auto_;
+};
+
+}  // namespace
+
+Zusatzfabrik Farbfelder(std::vector<Farbangabe> felder) {
+    return [felder] { return std::make_unique<Farbgruppe>(felder); };
+}
+
+Zusatzfabrik Linienbreiten(std::vector<Breitenangabe> breiten) {
+    return [breiten] { return std::make_unique<Breitengruppe>(breiten); };
+}
+
 // ---------------------------------------------------------------- the dialog
 
 namespace {
@@ -147,7 +279,8 @@ QStringList Zahlen(int bis) {
 
 }  // namespace
 
-Grafikanpassung::Grafikanpassung(const Anpassungsform& form, Diagrammansicht& chart, QWidget* eltern)
+Grafikanpassung::Grafikanpassung(const Anpassungsform& form, Diagrammansicht& chart, QWidget* eltern,
+                                 const Felder& optionen)
     : QDialog(eltern), form_(form), chart_(chart) {
     setObjectName(form.Klasse);
     setWindowTitle(QStringLiteral("Grafik anpassen"));
@@ -213,6 +346,7 @@ Grafikanpassung::Grafikanpassung(const Anpassungsform& form, Diagrammansicht& ch
     for (const auto& neu : form.Zusaetze) {
         zusaetze_.push_back(neu());
         zusaetze_.back()->Aufbauen(this, haupt);
+        zusaetze_.back()->Einstellen(optionen);
     }
 
     auto* knoepfe = new QHBoxLayout;

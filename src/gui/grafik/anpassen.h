@@ -45,17 +45,47 @@ private:
     QColor farbe_ = Qt::white;
 };
 
-// A control of one dialog beyond titles, groups and background (a legend switch, ...).
+// A control of one dialog beyond titles, groups and background (a legend switch, ...). Einstellen
+// comes after Aufbauen with the test dialog's option fields as they stand, for captions that
+// depend on them.
 class Anpassungszusatz {
 public:
     virtual ~Anpassungszusatz() = default;
     virtual void Aufbauen(QWidget* eltern, QBoxLayout* layout) = 0;
+    virtual void Einstellen(const Felder&) {}
     virtual void Lesen(const Diagrammansicht& chart) = 0;
     virtual void Schreiben(Diagrammansicht& chart) const = 0;
 };
+using Zusatzfabrik = std::function<std::unique_ptr<Anpassungszusatz>()>;
 
 // Radio group "Legende" with "Ja" and "Nein": the legend shows exactly when "Ja" is chosen.
 std::unique_ptr<Anpassungszusatz> LegendeAnzeigen();
+
+// The caption of a control from the test dialog's option fields; an empty caption hides the control.
+using Beschriftungsregel = std::function<QString(const Felder&)>;
+Beschriftungsregel FesteBeschriftung(const QString& text);
+
+// A colour field (object name Name) for a set of series of any kind: it shows the colour of the
+// first and gives its colour to all of them, in the order of the fields.
+struct Farbangabe {
+    QString Name;
+    Beschriftungsregel Beschriftung;
+    QStringList Reihen;
+};
+// Group "Farben" with one row per colour field.
+Zusatzfabrik Farbfelder(std::vector<Farbangabe> felder);
+
+// A line width 1 to Bis or automatic for a set of line series: the list (object name "Breite_" +
+// Name) and the box " Auto" ("Auto_" + Name). " Auto" ticked or no item chosen stores the width as
+// automatic (the width the chart data give).
+struct Breitenangabe {
+    QString Name;
+    Beschriftungsregel Beschriftung;
+    QStringList Reihen;
+    int Bis = 15;
+};
+// Group "Linienstärke" with one row per width.
+Zusatzfabrik Linienbreiten(std::vector<Breitenangabe> breiten);
 
 struct Reihengruppe {
     QString Beschriftung;  // "Daten", "Gerade", ...
@@ -70,7 +100,7 @@ struct Anpassungsform {
     bool Hintergrund = true;
     bool OhneGraut = true;  // ticking " Ohne" greys the text field
     bool HilfeAn = false;   // help button enabled (it has no topic)
-    std::vector<std::function<std::unique_ptr<Anpassungszusatz>()>> Zusaetze;
+    std::vector<Zusatzfabrik> Zusaetze;
 };
 
 // The symbol and line style lists in the order the dialogs offer them.
@@ -80,7 +110,9 @@ extern const std::vector<std::pair<QString, Qt::PenStyle>> kLinienarten;
 class Grafikanpassung : public QDialog {
     Q_OBJECT
 public:
-    Grafikanpassung(const Anpassungsform& form, Diagrammansicht& chart, QWidget* eltern = nullptr);
+    // `optionen`: the option fields of the test dialog, for captions that depend on them.
+    Grafikanpassung(const Anpassungsform& form, Diagrammansicht& chart, QWidget* eltern = nullptr,
+                    const Felder& optionen = {});
     ~Grafikanpassung() override;
 
 public slots:

@@ -1,6 +1,8 @@
 #include "gui/grafik/diagrammansicht.h"
 
+#include <QAreaSeries>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QLineSeries>
@@ -13,6 +15,7 @@
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 namespace vek {
 
@@ -59,13 +62,57 @@ void Stil(QScatterSeries* r, const Punktstil& s) {
     r->setMarkerShape(Markerform(s.Form));
     r->setMarkerSize(kMarkerBreite(s.Groesse));
     r->setColor(s.Farbe);
-    r->setBorderColor(Qt::black);
+    r->setBorderColor(s.Rand.isValid() ? s.Rand : QColor(Qt::black));
     r->setLightMarker(s.Form == Symbol::Sechseck ? Sechseckbild(s.Farbe, s.Groesse) : QImage());
 }
 
-void Stil(QLineSeries* r, const Linienstil& s) {
-    QPen stift(s.Farbe, s.Breite, s.Art);
-    r->setPen(stift);
+void Stil(QLineSeries* r, const Linienstil& s, int datenbreite) {
+    const int breite = s.Breite > 0 ? s.Breite : std::max(1, datenbreite);
+    r->setPen(QPen(s.Farbe.isValid() ? s.Farbe : QColor(Qt::black), breite, s.Art));
+}
+
+void Stil(QAreaSeries* r, const Saeulenstil& s) {
+    r->setBrush(s.Farbe.isValid() ? s.Farbe : QColor(Qt::gray));
+    r->setPen(QPen(s.Rand.isValid() ? s.Rand : QColor(Qt::black), 1));
+}
+
+QColor Datenfarbe(std::int32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(rgb) | 0xFF000000u); }
+
+Symbol Datensymbol(Punktform f) {
+    switch (f) {
+        case Punktform::Kreis:
+            return Symbol::Kreis;
+        case Punktform::Quadrat:
+            return Symbol::Quadrat;
+        case Punktform::Dreieck:
+            return Symbol::Dreieck;
+        case Punktform::Diamant:
+            return Symbol::Diamant;
+        case Punktform::Sechseck:
+            return Symbol::Sechseck;
+    }
+    return Symbol::Kreis;
+}
+
+void Fuellen(QXYSeries* r, const std::vector<Punkt>& punkte) {
+    QList<QPointF> liste;
+    liste.reserve(static_cast<qsizetype>(punkte.size()));
+    for (const Punkt& p : punkte) liste << QPointF(p.x, p.y);
+    r->replace(liste);
+}
+
+// An area series drawing one bar as a filled rectangle; its two edges are its children.
+QAreaSeries* NeueSaeule(QObject* eltern) {
+    auto* r = new QAreaSeries(eltern);
+    r->setUpperSeries(new QLineSeries(r));
+    r->setLowerSeries(new QLineSeries(r));
+    return r;
+}
+
+void Rechteck(QAreaSeries* r, const Saeule& s, double breite) {
+    const double l = s.x - breite / 2, rechts = s.x + breite / 2;
+    r->upperSeries()->replace({{l, s.Bis}, {rechts, s.Bis}});
+    r->lowerSeries()->replace({{l, s.Von}, {rechts, s.Von}});
 }
 
 }  // namespace
@@ -78,7 +125,10 @@ Diagrammansicht::Diagrammansicht(const Diagrammform& form, QWidget* eltern)
     c->setBackgroundRoundness(0);
     c->setDropShadowEnabled(false);
     setChart(c);
-    achseX_ = new QValueAxis(c);
+    wertachseX_ = new QValueAxis(c);
+    kategorieachseX_ = new QCategoryAxis(c);
+    kategorieachseX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    achseX_ = wertachseX_;
     achseY_ = new QValueAxis(c);
     c->addAxis(achseX_, Qt::AlignBottom);
     c->addAxis(achseY_, Qt::AlignLeft);
@@ -88,31 +138,58 @@ Diagrammansicht::Diagrammansicht(const Diagrammform& form, QWidget* eltern)
     titelY_.Schrift = titelX_.Schrift;
     for (Titelart a : {Titelart::Titel, Titelart::AchseX, Titelart::AchseY}) TitelSetzen(a, Element(a));
 
-    for (const auto& p : form.Punktreihen) {
-        auto* r = new QScatterSeries(c);
-        r->setObjectName(p.Name);
-        r->setName(p.Name);
-        c->addSeries(r);
-        r->attachAxis(achseX_);
-        r->attachAxis(achseY_);
-        Stil(r, p.Stil);
-        punkte_.push_back({r, p.Stil});
+    // Bars below lines below points.
+    for (const auto& s : form.Saeulenreihen) {
+        QAreaSeries* r = NeueSaeule(c);
+        r->setObjectName(s.Name);
+        r->setName(s.Name);
+        Einreihen(r);
+        saeulen_.push_back({r, s.Stil, {}});
+        Stilen(saeulen_.back());
     }
     for (const auto& l : form.Linienreihen) {
         auto* r = new QLineSeries(c);
         r->setObjectName(l.Name);
         r->setName(l.Name);
-        c->addSeries(r);
-        r->attachAxis(achseX_);
-        r->attachAxis(achseY_);
-        Stil(r, l.Stil);
-        linien_.push_back({r, l.Stil});
+        Einreihen(r);
+        linien_.push_back({r, l.Stil, {}, {}});
+        Stilen(linien_.back());
+    }
+    for (const auto& p : form.Punktreihen) {
+        auto* r = new QScatterSeries(c);
+        r->setObjectName(p.Name);
+        r->setName(p.Name);
+        Einreihen(r);
+        punkte_.push_back({r, p.Stil, {}});
+        Stilen(punkte_.back());
     }
     LegendeSetzen(form.Legende);
     c->setPlotAreaBackgroundVisible(true);
     RueckwandSetzen(form.Rueckwand);
     c->setBackgroundBrush(palette().color(QPalette::Active, QPalette::Base));
     setMinimumSize(560, 400);
+}
+
+void Diagrammansicht::Einreihen(QAbstractSeries* r) {
+    chart()->addSeries(r);
+    r->attachAxis(achseX_);
+    r->attachAxis(achseY_);
+}
+
+void Diagrammansicht::Stilen(Punkte_& p) {
+    Stil(p.reihe, p.stil);
+    for (QScatterSeries* k : p.kopien) Stil(k, p.stil);
+}
+
+void Diagrammansicht::Stilen(Linie_& l) {
+    const auto breite = [&l](std::size_t i) { return i < l.datenbreiten.size() ? l.datenbreiten[i] : 0; };
+    Stil(l.reihe, l.stil, breite(0));
+    for (std::size_t i = 0; i < l.kopien.size(); ++i) Stil(l.kopien[i], l.stil, breite(i + 1));
+}
+
+void Diagrammansicht::Stilen(Saeulen_& s) {
+    Stil(s.reihe, s.stil);
+    for (QAreaSeries* k : s.kopien) Stil(k, s.stil);
 }
 
 Titelzustand& Diagrammansicht::Element(Titelart art) {
@@ -151,6 +228,12 @@ QLineSeries* Diagrammansicht::Linienreihe(const QString& name) const {
     return nullptr;
 }
 
+QAreaSeries* Diagrammansicht::Saeulenreihe(const QString& name) const {
+    for (const auto& s : saeulen_)
+        if (s.reihe->objectName() == name) return s.reihe;
+    return nullptr;
+}
+
 Punktstil Diagrammansicht::Punkte(const QString& reihe) const {
     for (const auto& p : punkte_)
         if (p.reihe->objectName() == reihe) return p.stil;
@@ -161,7 +244,7 @@ void Diagrammansicht::PunkteSetzen(const QString& reihe, const Punktstil& stil) 
     for (auto& p : punkte_)
         if (p.reihe->objectName() == reihe) {
             p.stil = stil;
-            Stil(p.reihe, stil);
+            Stilen(p);
         }
 }
 
@@ -175,8 +258,43 @@ void Diagrammansicht::LinieSetzen(const QString& reihe, const Linienstil& stil) 
     for (auto& l : linien_)
         if (l.reihe->objectName() == reihe) {
             l.stil = stil;
-            Stil(l.reihe, stil);
+            Stilen(l);
         }
+}
+
+Saeulenstil Diagrammansicht::Saeulen(const QString& reihe) const {
+    for (const auto& s : saeulen_)
+        if (s.reihe->objectName() == reihe) return s.stil;
+    return {};
+}
+
+void Diagrammansicht::SaeulenSetzen(const QString& reihe, const Saeulenstil& stil) {
+    for (auto& s : saeulen_)
+        if (s.reihe->objectName() == reihe) {
+            s.stil = stil;
+            Stilen(s);
+        }
+}
+
+QColor Diagrammansicht::Reihenfarbe(const QString& reihe) const {
+    if (Punktreihe(reihe)) return Punkte(reihe).Farbe;
+    if (Linienreihe(reihe)) return Linie(reihe).Farbe;
+    if (Saeulenreihe(reihe)) return Saeulen(reihe).Farbe;
+    return {};
+}
+
+void Diagrammansicht::ReihenfarbeSetzen(const QString& reihe, const QColor& farbe) {
+    if (Punktreihe(reihe)) {
+        Punktstil s = Punkte(reihe);
+        s.Farbe = s.Rand = farbe;
+        PunkteSetzen(reihe, s);
+    } else if (Linienreihe(reihe)) {
+        Linienstil s = Linie(reihe);
+        s.Farbe = farbe;
+        LinieSetzen(reihe, s);
+    } else if (Saeulenreihe(reihe)) {
+        SaeulenSetzen(reihe, {farbe, farbe});
+    }
 }
 
 void Diagrammansicht::RueckwandSetzen(const QColor& farbe) {
@@ -188,22 +306,85 @@ bool Diagrammansicht::LegendeSichtbar() const { return chart()->legend()->isVisi
 void Diagrammansicht::LegendeSetzen(bool sichtbar) { chart()->legend()->setVisible(sichtbar); }
 
 void Diagrammansicht::Leeren() {
-    for (auto& p : punkte_) p.reihe->clear();
-    for (auto& l : linien_) l.reihe->clear();
+    const auto frei = [this](auto& kopien) {
+        for (QAbstractSeries* k : kopien) {
+            chart()->removeSeries(k);
+            delete k;
+        }
+        kopien.clear();
+    };
+    for (auto& p : punkte_) {
+        p.reihe->clear();
+        frei(p.kopien);
+    }
+    for (auto& l : linien_) {
+        l.reihe->clear();
+        frei(l.kopien);
+        l.datenbreiten.clear();
+    }
+    for (auto& s : saeulen_) {
+        s.reihe->upperSeries()->clear();
+        s.reihe->lowerSeries()->clear();
+        frei(s.kopien);
+    }
 }
 
 void Diagrammansicht::Zeichnen(const Diagramm& daten) {
     Leeren();
-    auto fuellen = [](QXYSeries* r, const Diagrammreihe& d) {
-        QList<QPointF> punkte;
-        punkte.reserve(static_cast<qsizetype>(d.Punkte.size()));
-        for (const Punkt& p : d.Punkte) punkte << QPointF(p.x, p.y);
-        r->replace(punkte);
+    bool kopiert = false;
+    // The designed series for the first use of a name, a new copy for every further one.
+    const auto reihe = [this, &kopiert](auto* entwurf, auto& kopien, bool erste) {
+        using Reihe = std::remove_pointer_t<decltype(entwurf)>;
+        if (erste) return entwurf;
+        Reihe* k;
+        if constexpr (std::is_same_v<Reihe, QAreaSeries>)
+            k = NeueSaeule(chart());
+        else
+            k = new Reihe(chart());
+        k->setName(entwurf->name());
+        Einreihen(k);
+        kopien.push_back(k);
+        kopiert = true;
+        return k;
     };
-    for (const auto& d : daten.Punktreihen)
-        if (auto* r = Punktreihe(QString::fromStdString(d.Name))) fuellen(r, d);
-    for (const auto& d : daten.Linienreihen)
-        if (auto* r = Linienreihe(QString::fromStdString(d.Name))) fuellen(r, d);
+    for (const auto& d : daten.Saeulenreihen) {
+        auto s = std::find_if(saeulen_.begin(), saeulen_.end(), [&d](const Saeulen_& s) {
+            return s.reihe->objectName().toStdString() == d.Name;
+        });
+        if (s == saeulen_.end()) continue;
+        if (!s->stil.Farbe.isValid() && d.Farbe >= 0) s->stil.Farbe = Datenfarbe(d.Farbe);
+        for (const Saeule& saeule : d.Saeulen) {
+            const bool erste = s->reihe->upperSeries()->count() == 0 && s->kopien.empty();
+            Rechteck(reihe(s->reihe, s->kopien, erste), saeule, d.Breite);
+        }
+        Stilen(*s);
+    }
+    for (const auto& d : daten.Linienreihen) {
+        auto l = std::find_if(linien_.begin(), linien_.end(), [&d](const Linie_& l) {
+            return l.reihe->objectName().toStdString() == d.Name;
+        });
+        if (l == linien_.end()) continue;
+        if (!l->stil.Farbe.isValid() && d.Farbe >= 0) l->stil.Farbe = Datenfarbe(d.Farbe);
+        Fuellen(reihe(l->reihe, l->kopien, l->datenbreiten.empty()), d.Punkte);
+        l->datenbreiten.push_back(d.Linienstaerke);
+        Stilen(*l);
+    }
+    std::vector<std::string> gefuellt;
+    for (const auto& d : daten.Punktreihen) {
+        auto p = std::find_if(punkte_.begin(), punkte_.end(), [&d](const Punkte_& p) {
+            return p.reihe->objectName().toStdString() == d.Name;
+        });
+        if (p == punkte_.end()) continue;
+        if (!p->stil.Farbe.isValid()) {
+            p->stil.Form = Datensymbol(d.Form);
+            if (d.Farbe >= 0) p->stil.Farbe = Datenfarbe(d.Farbe);
+        }
+        const bool erste = std::find(gefuellt.begin(), gefuellt.end(), d.Name) == gefuellt.end();
+        gefuellt.push_back(d.Name);
+        Fuellen(reihe(p->reihe, p->kopien, erste), d.Punkte);
+        Stilen(*p);
+    }
+    if (kopiert) Neuordnen();
     const std::pair<Titelart, const std::string*> titel[] = {{Titelart::Titel, &daten.Titel},
                                                              {Titelart::AchseX, &daten.AchseX},
                                                              {Titelart::AchseY, &daten.AchseY}};
@@ -214,12 +395,46 @@ void Diagrammansicht::Zeichnen(const Diagramm& daten) {
             z.Sichtbar = true;
             TitelSetzen(art, z);
         }
-    Achsen();
+    Achsen(daten);
     chart()->setBackgroundBrush(palette().color(QPalette::Active, QPalette::Base));
 }
 
-// Axis ranges over all points, widened to round numbers.
-void Diagrammansicht::Achsen() {
+// Copies are added after every designed series; the chart draws in the order series were added, so
+// all are added again: bars, lines, points.
+void Diagrammansicht::Neuordnen() {
+    std::vector<QAbstractSeries*> folge;
+    for (const auto& s : saeulen_) {
+        folge.push_back(s.reihe);
+        folge.insert(folge.end(), s.kopien.begin(), s.kopien.end());
+    }
+    for (const auto& l : linien_) {
+        folge.push_back(l.reihe);
+        folge.insert(folge.end(), l.kopien.begin(), l.kopien.end());
+    }
+    for (const auto& p : punkte_) {
+        folge.push_back(p.reihe);
+        folge.insert(folge.end(), p.kopien.begin(), p.kopien.end());
+    }
+    for (QAbstractSeries* r : folge) chart()->removeSeries(r);
+    for (QAbstractSeries* r : folge) Einreihen(r);
+}
+
+// Puts `achse` at the bottom in place of the present one, every series attached to it.
+void Diagrammansicht::XAchseWaehlen(QValueAxis* achse) {
+    if (achse == achseX_) return;
+    const auto reihen = chart()->series();
+    for (QAbstractSeries* r : reihen) r->detachAxis(achseX_);
+    chart()->removeAxis(achseX_);
+    achseX_->setParent(chart());
+    achseX_ = achse;
+    chart()->addAxis(achseX_, Qt::AlignBottom);
+    for (QAbstractSeries* r : reihen) r->attachAxis(achseX_);
+    TitelSetzen(Titelart::AchseX, titelX_);
+}
+
+// The left axis over all points widened to round numbers; the bottom axis likewise or fixed, its
+// labels hidden or reading x + XVersatz at the whole numbers of the range.
+void Diagrammansicht::Achsen(const Diagramm& daten) {
     double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
     auto umfassen = [&](const QXYSeries* r) {
         for (const QPointF& p : r->points()) {
@@ -229,16 +444,39 @@ void Diagrammansicht::Achsen() {
             y1 = std::max(y1, p.y());
         }
     };
-    for (const auto& p : punkte_) umfassen(p.reihe);
-    for (const auto& l : linien_) umfassen(l.reihe);
-    if (!(x0 <= x1) || !(y0 <= y1)) return;
+    for (QAbstractSeries* r : chart()->series()) {
+        if (auto* a = qobject_cast<QAreaSeries*>(r)) {
+            umfassen(a->upperSeries());
+            umfassen(a->lowerSeries());
+        } else if (auto* xy = qobject_cast<QXYSeries*>(r)) {
+            umfassen(xy);
+        }
+    }
     auto spanne = [](QValueAxis* a, double u, double o) {
         const double rand = o > u ? (o - u) * 0.05 : std::max(1.0, std::fabs(u) * 0.05);
         a->setRange(u - rand, o + rand);
         a->applyNiceNumbers();
     };
-    spanne(achseX_, x0, x1);
-    spanne(achseY_, y0, y1);
+    if (y0 <= y1) spanne(achseY_, y0, y1);
+
+    if (daten.XFest)
+        wertachseX_->setRange(daten.XVon, daten.XBis);
+    else if (x0 <= x1)
+        spanne(wertachseX_, x0, x1);
+    const double von = wertachseX_->min(), bis = wertachseX_->max();
+    if (daten.XVersatz != 0 && daten.XBeschriftung) {
+        for (const QString& l : kategorieachseX_->categoriesLabels()) kategorieachseX_->remove(l);
+        kategorieachseX_->setStartValue(von);
+        const double erste = std::floor(von) + 1, letzte = std::floor(bis);
+        const double schritt = std::max(1.0, std::ceil((letzte - erste + 1) / 20));
+        for (double x = erste; x <= letzte; x += schritt)
+            kategorieachseX_->append(QString::number(x + daten.XVersatz), x);
+        kategorieachseX_->setRange(von, bis);
+        XAchseWaehlen(kategorieachseX_);
+    } else {
+        XAchseWaehlen(wertachseX_);
+    }
+    achseX_->setLabelsVisible(daten.XBeschriftung);
 }
 
 void Diagrammansicht::Vergrauen() {

@@ -1,8 +1,13 @@
 #pragma once
 // A result chart drawn with Qt Charts: a title, a bottom and a left axis with their titles, a back
-// wall, an optional legend, and named point and line series. The chart keeps its look (titles,
-// fonts, colours, symbols, pens) across computations; a computation only replaces the points and the
-// titles it sets. The chart adjustment dialogs read and write the look through this class.
+// wall, an optional legend, and named bar, line and point series (drawn in that order). The chart
+// keeps its look (titles, fonts, colours, symbols, pens) across computations; a computation only
+// replaces the points, the titles it sets, the bottom axis' range and labels, and the widths of lines
+// whose width is automatic. The chart adjustment dialogs read and write the look through this class.
+//
+// Chart data may name a series several times (one figure per sample): the first fills the designed
+// series, each further one a copy made for this drawing in the designed series' look and freed at the
+// next. A bar is one filled rectangle (Qt's bar series only know bars on categories from zero).
 #include <QChartView>
 #include <QColor>
 #include <QFont>
@@ -12,6 +17,8 @@
 #include "kern/dateien/bilddatei.h"
 #include "kern/verfahren/rechnung.h"
 
+class QAreaSeries;
+class QCategoryAxis;
 class QPrinter;
 class QScatterSeries;
 class QLineSeries;
@@ -31,16 +38,24 @@ struct Titelzustand {
 // The symbols of a point series, in the order of the adjustment dialogs' lists.
 enum class Symbol { Diamant, Dreieck, Kreis, Quadrat, Sechseck };
 
+// A colour left invalid in the chart's form is taken from the chart data when they first give one
+// (with the symbol of a point series); from then on it belongs to the chart.
 struct Punktstil {
     QColor Farbe;
     Symbol Form = Symbol::Kreis;
     int Groesse = 5;  // 1..10; the marker is 2·Groesse + 1 pixels wide
+    QColor Rand;      // outline; invalid: black
 };
 
 struct Linienstil {
     QColor Farbe;
     Qt::PenStyle Art = Qt::SolidLine;
-    int Breite = 1;
+    int Breite = 1;  // 0: automatic, the width the chart data give (1 when they give none)
+};
+
+struct Saeulenstil {
+    QColor Farbe;  // fill
+    QColor Rand;   // outline; invalid: black
 };
 
 // The look of a chart when its page is built.
@@ -53,8 +68,13 @@ struct Diagrammform {
         QString Name;
         Linienstil Stil;
     };
+    struct Saeulenreihe {
+        QString Name;
+        Saeulenstil Stil;
+    };
     std::vector<Punktreihe> Punktreihen;
     std::vector<Linienreihe> Linienreihen;
+    std::vector<Saeulenreihe> Saeulenreihen;
     bool Legende = false;
     QColor Rueckwand = Qt::white;
 };
@@ -65,10 +85,10 @@ public:
     explicit Diagrammansicht(const Diagrammform& form, QWidget* eltern = nullptr);
 
     // Replaces the points of every series by those of the chart data (series matched by name;
-    // series the data do not name are emptied) and sets the titles the data give. The panel gets
-    // the window colour again.
+    // series the data do not name are emptied), sets the titles the data give and the bottom axis
+    // (fixed range, hidden labels, labels shifted). The panel gets the window colour again.
     void Zeichnen(const Diagramm& daten);
-    // Empties every series.
+    // Empties every series and frees the copies.
     void Leeren();
     // A stale chart: the panel gets the button-shadow grey.
     void Vergrauen();
@@ -82,6 +102,12 @@ public:
     void PunkteSetzen(const QString& reihe, const Punktstil& stil);
     Linienstil Linie(const QString& reihe) const;
     void LinieSetzen(const QString& reihe, const Linienstil& stil);
+    Saeulenstil Saeulen(const QString& reihe) const;
+    void SaeulenSetzen(const QString& reihe, const Saeulenstil& stil);
+    // The colour of a series of any kind (the fill of points and bars, the pen of a line); setting
+    // it gives points and bars the colour as fill and outline. Copies follow their series.
+    QColor Reihenfarbe(const QString& reihe) const;
+    void ReihenfarbeSetzen(const QString& reihe, const QColor& farbe);
 
     QColor Rueckwand() const { return rueckwand_; }
     void RueckwandSetzen(const QColor& farbe);
@@ -91,6 +117,9 @@ public:
     // The series by name (nullptr when the chart has none of that name).
     QScatterSeries* Punktreihe(const QString& name) const;
     QLineSeries* Linienreihe(const QString& name) const;
+    QAreaSeries* Saeulenreihe(const QString& name) const;
+    // The bottom axis as drawn: a value axis, or a category axis while labels are shifted.
+    QValueAxis* AchseX() const { return achseX_; }
 
     // The chart as a picture of its present size, as SVG, and saved in a format. False when the
     // file cannot be written.
@@ -102,23 +131,41 @@ public:
     bool DruckenAuf(QPrinter& drucker) const;
 
 private:
+    // A designed series with the copies of the present drawing.
     struct Punkte_ {
         QScatterSeries* reihe;
         Punktstil stil;
+        std::vector<QScatterSeries*> kopien;
     };
     struct Linie_ {
         QLineSeries* reihe;
         Linienstil stil;
+        std::vector<QLineSeries*> kopien;
+        std::vector<int> datenbreiten;  // of the series and its copies, from the chart data
     };
-    void Achsen();
+    struct Saeulen_ {
+        QAreaSeries* reihe;
+        Saeulenstil stil;
+        std::vector<QAreaSeries*> kopien;
+    };
+    void Achsen(const Diagramm& daten);
+    void XAchseWaehlen(QValueAxis* achse);
+    void Einreihen(QAbstractSeries* reihe);
+    void Neuordnen();
+    void Stilen(Punkte_& p);
+    void Stilen(Linie_& l);
+    void Stilen(Saeulen_& s);
     void Malen(QPainter& maler, const QRectF& ziel) const;
     Titelzustand& Element(Titelart art);
     const Titelzustand& Element(Titelart art) const;
 
     QValueAxis* achseX_;
+    QValueAxis* wertachseX_;
+    QCategoryAxis* kategorieachseX_;
     QValueAxis* achseY_;
     std::vector<Punkte_> punkte_;
     std::vector<Linie_> linien_;
+    std::vector<Saeulen_> saeulen_;
     Titelzustand titel_, titelX_, titelY_;
     QColor rueckwand_;
 };

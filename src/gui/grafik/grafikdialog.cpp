@@ -8,7 +8,7 @@ Grafikdialog::Grafikdialog(const Verfahren& verfahren, QWidget* eltern) : Testdi
     static const Grafikbeschreibung ohneForm;
     for (std::size_t i = 0; i < verfahren.Grafikseiten.size(); ++i) {
         const Grafikbeschreibung* b = GrafikFuer(verfahren.Name, i);
-        auto* seite = new Grafikseite(b ? *b : ohneForm, *this);
+        auto* seite = new Grafikseite(b ? *b : ohneForm, *this, verfahren.GrafikBlaettern);
         seite->setObjectName(QStringLiteral("TabSheet%1").arg(4 + static_cast<int>(i)));
         SeiteHinzufuegen(seite, QString::fromStdString(verfahren.Grafikseiten[i]));
         connect(this, &Testdialog::Vergraut, seite, &Grafikseite::Vergrauen);
@@ -17,6 +17,11 @@ Grafikdialog::Grafikdialog(const Verfahren& verfahren, QWidget* eltern) : Testdi
 }
 
 void Grafikdialog::ErgebnisZeigen(const Ergebnis& ergebnis) {
+    if (Beschreibung().GrafikBlaettern && !seiten_.empty()) {
+        seiten_.front()->Folge(ergebnis.Diagramme);
+        Testdialog::ErgebnisZeigen(ergebnis);
+        return;
+    }
     for (std::size_t i = 0; i < seiten_.size(); ++i)
         seiten_[i]->Zeichnen(i < ergebnis.Diagramme.size() ? &ergebnis.Diagramme[i] : nullptr);
     Testdialog::ErgebnisZeigen(ergebnis);

@@ -1,6 +1,7 @@
 #pragma once
 // A test dialog with chart pages after "Ergebnis", one per name in Verfahren::Grafikseiten: each
-// draws its chart from the result, and greying the report greys the charts too.
+// draws its chart from the result (or, for Verfahren::GrafikBlaettern, the one page leafs through
+// all charts of the result), and greying the report greys the charts too.
 #include <vector>
 
 #include "gui/rahmen/testdialog.h"

@@ -23,5 +23,6 @@ QColor Farbwert(unsigned bgr);
 
 // The adjustment dialogs.
 const Anpassungsform& TNormal_G();
+const Anpassungsform& TDeskript_G();
 
 }  // namespace vek

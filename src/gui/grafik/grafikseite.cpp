@@ -4,8 +4,11 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "gui/rahmen/drucker.h"
@@ -13,11 +16,27 @@
 
 namespace vek {
 
-Grafikseite::Grafikseite(const Grafikbeschreibung& beschreibung, Testdialog& dialog)
+Grafikseite::Grafikseite(const Grafikbeschreibung& beschreibung, Testdialog& dialog, bool blaettern)
     : beschreibung_(beschreibung), dialog_(dialog) {
     auto* spalte = new QVBoxLayout(this);
     Chart1 = new Diagrammansicht(beschreibung.Form, this);
-    spalte->addWidget(Chart1);
+    if (blaettern) {
+        Label1 = new QLabel(this);
+        Label1->setObjectName(QStringLiteral("Label1"));
+        Label1->setVisible(false);
+        spalte->addWidget(Label1);
+        auto* zeile = new QHBoxLayout;
+        zeile->addWidget(Chart1);
+        Grafiknummer = new QScrollBar(Qt::Vertical, this);
+        Grafiknummer->setObjectName(QStringLiteral("Grafiknummer"));
+        Grafiknummer->setRange(1, 1);
+        Grafiknummer->setPageStep(1);
+        zeile->addWidget(Grafiknummer);
+        spalte->addLayout(zeile);
+        connect(Grafiknummer, &QScrollBar::valueChanged, this, &Grafikseite::GrafiknummerChange);
+    } else {
+        spalte->addWidget(Chart1);
+    }
     auto* knoepfe = new QHBoxLayout;
     const struct {
         QPushButton*& knopf;
@@ -44,6 +63,7 @@ Grafikseite::Grafikseite(const Grafikbeschreibung& beschreibung, Testdialog& dia
 
 void Grafikseite::Freigeben(bool an) {
     Chart1->setEnabled(an);
+    if (Grafiknummer) Grafiknummer->setEnabled(an);
     GAnpassenBtn->setEnabled(an && beschreibung_.Anpassung != nullptr);
     for (QPushButton* k : {GExportBtn, GDruckenBtn, GSpeichernBtn}) k->setEnabled(an);
 }
@@ -57,9 +77,42 @@ void Grafikseite::Zeichnen(const Diagramm* daten) {
     Freigeben(true);
 }
 
+void Grafikseite::Folge(std::vector<Diagramm> seiten) {
+    seiten_ = std::move(seiten);
+    if (seiten_.empty()) {
+        Sperren();
+        return;
+    }
+    if (Grafiknummer) {
+        const QSignalBlocker still(Grafiknummer);
+        Grafiknummer->setRange(1, static_cast<int>(seiten_.size()));
+        Grafiknummer->setValue(1);
+    }
+    if (Label1) Label1->setVisible(true);
+    GrafiknummerChange(1);
+}
+
+void Grafikseite::GrafiknummerChange(int nummer) {
+    if (nummer < 1 || nummer > static_cast<int>(seiten_.size())) return;
+    const Diagramm& d = seiten_[static_cast<std::size_t>(nummer - 1)];
+    if (Label1) Label1->setText(QString::fromStdString(d.Seitenname));
+    Zeichnen(&d);
+}
+
+void Grafikseite::Sperren() {
+    seiten_.clear();
+    Chart1->Leeren();
+    if (Label1) Label1->setVisible(false);
+    if (Grafiknummer) {
+        const QSignalBlocker still(Grafiknummer);
+        Grafiknummer->setRange(1, 1);
+    }
+    Freigeben(false);
+}
+
 void Grafikseite::GAnpassenBtnClick() {
     if (!beschreibung_.Anpassung) return;
-    Grafikanpassung anpassen(*beschreibung_.Anpassung, *Chart1, &dialog_);
+    Grafikanpassung anpassen(*beschreibung_.Anpassung, *Chart1, &dialog_, dialog_.Optionsfelder());
     anpassen.exec();
 }
 

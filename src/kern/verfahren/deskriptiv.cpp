@@ -353,6 +353,8 @@ const Verfahren& TDeskriptiv::Beschreibung() {
              "2"});
         b.Felder.push_back({"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.1"});
         b.Hilfekontexte = {10, 11, 12, 13};
+        b.Grafikseiten = {"Grafik"};
+        b.GrafikBlaettern = true;
         b.Rechnen = &TDeskriptiv::Rechnen;
         return b;
     }();

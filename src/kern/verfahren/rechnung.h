@@ -164,6 +164,9 @@ struct Verfahren {
     // Further pages that each show a chart, after "Ergebnis" ("Grafik"); Ergebnis::Diagramme[i]
     // belongs to the i-th of them.
     std::vector<std::string> Grafikseiten = {};
+    // Instead: the one chart page leafs through all of Ergebnis::Diagramme, chosen by its scroll bar
+    // and named by each Diagramm's Seitenname.
+    bool GrafikBlaettern = false;
 };
 
 // Every procedure the program offers, in no particular order. One line per procedure in
