@@ -206,6 +206,11 @@ private slots:
         d->Bericht()->setFocus();
         QTest::keyClick(d->Bericht(), Qt::Key_C, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\nb"));
+        // In the report only a plain Esc closes the window.
+        QTest::keyClick(d->Bericht(), Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(d->isVisible());
+        QTest::keyClick(d->Bericht(), Qt::Key_Escape);
+        QVERIFY(!d->isVisible());
     }
 };
 

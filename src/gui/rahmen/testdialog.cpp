@@ -461,6 +461,8 @@ bool Testdialog::FensterTaste(QWidget* ziel, QKeyEvent* t) {
     if (t->key() == Qt::Key_Escape) {
         // The open cell editor takes its own Esc (it drops the typed text).
         if (aktiv_ && aktiv_->Editiert() && aktiv_->isAncestorOf(ziel)) return false;
+        // In the report field only a plain Esc closes.
+        if ((ziel == erg || erg->isAncestorOf(ziel)) && mod != Qt::NoModifier) return true;
         close();
         return true;
     }
