@@ -169,17 +169,21 @@ Ergebnis TNormvert::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     const std::span<const double> x = EinsBisN(*spalte, static_cast<std::size_t>(n));
     r.Stichprobengroesse(n);
 
-    long double S1 = 0, S2 = 0, S3 = 0, S4 = 0;
-    for (const double v : x) {
-        const long double w = v;
-        S1 += w;
-        S2 += w * w;
-        S3 += w * w * w;
-        S4 += w * w * w * w;
-    }
+    // Sums about the mean in a second pass: the moment statistics are the same functions of these as
+    // of the raw power sums, but raw sums of fourth powers lose every digit for data such as
+    // 1000000.1, 1000000.5, ... (an excess of 3e8 instead of -1.08).
+    long double S1 = 0;
+    for (const double wert : x) S1 += wert;
     const long double mittel = S1 / n;
-    long double v = S2 - S1 * S1 / n;
-    if (v <= 1e-9L) v = 0;  // within 1e-9 of 0, or below it by cancellation
+    long double m2 = 0, m3 = 0, m4 = 0;
+    for (const double wert : x) {
+        const long double d = wert - mittel;
+        m2 += d * d;
+        m3 += d * d * d;
+        m4 += d * d * d * d;
+    }
+    long double v = m2;
+    if (v <= 1e-9L) v = 0;  // within 1e-9 of 0
     const long double s = std::sqrt(v / (n - 1));
 
     // Values that agree only within the variance tolerance count as constant too: every statistic
@@ -208,7 +212,7 @@ Ergebnis TNormvert::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
             KSstatt = rueckfragen.FrageJaNein(
                 std::string("Zu wenig Daten für den Test (mindestens 4 Werte erforderlich)!\n\r") + NachKS);
         } else {
-            m = MomenttestsBerechnen(n, S1, S2, S3, S4, s);
+            m = MomenttestsBerechnen(n, 0, m2, m3, m4, s);
             if (!m.transformierbar)
                 KSstatt = rueckfragen.FrageJaNein(std::string("Auswertung mathematisch nicht möglich!\n\r") +
                                                   NachKS);
@@ -248,13 +252,6 @@ Ergebnis TNormvert::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     } else if (test == JarqueBeraTest && !KSstatt) {
         r.Zeile("Jarque-Bera-Test");
         r.Leerzeile();
-        long double m2 = 0, m3 = 0, m4 = 0;
-        for (const double wert : x) {
-            const long double d = wert - mittel;
-            m2 += d * d;
-            m3 += d * d * d;
-            m4 += d * d * d * d;
-        }
         if (m2 == 0) {
             r.Zeile("Test mathematisch nicht möglich.");
         } else {

@@ -16,7 +16,8 @@ public:
 // Moment statistics of a sample as the dialog computes them from its power sums: the skewness G1,
 // the excess G2, and the normal scores of D'Agostino's skewness transform (Z1) and Anscombe and
 // Glynn's kurtosis transform of |G2| (Z2). Needs n >= 4 and s > 0; transformierbar is false when
-// the skewness transform has no solution (n <= 7).
+// the skewness transform has no solution (n <= 7). The statistics do not change when every value is
+// shifted, so the dialog passes the sums about the mean (S1 = 0), which keep their digits.
 struct Momenttests {
     long double G1 = 0, G2 = 0, Z1 = 0, Z2 = 0;
     bool transformierbar = false;

@@ -211,6 +211,24 @@ TEST(Normvert, MomenteGegenR) {
     }
 }
 
+TEST(Normvert, MomenteBeiGrossemMittelwert) {
+    // Values 1000000.05 to 1000000.95: Rscript -e 'x <- 1e6 + c(...); d <- x - mean(x); n <- 20;
+    // n*(n+1)/((n-1)*(n-2)*(n-3))*sum(d^4)/sd(x)^4 - 3*(n-1)^2/((n-2)*(n-3))' gives G2 = -1.0777777779
+    // (G1 = 0, symmetric); the report shows them with 3 decimals, as for the same values without 1e6.
+    const char* const nachkomma[] = {"1",  "5",  "3",  "9",  "2",  "7",  "4",  "6",  "8",  "35",
+                                     "55", "15", "45", "65", "25", "75", "85", "05", "95", "5"};
+    Zeilen gross, klein;
+    for (const char* k : nachkomma) {
+        gross.push_back(std::string("1000000,") + k);
+        klein.push_back(std::string("0,") + k);
+    }
+    Lauf mitVersatz(gross, 4), ohne(klein, 4);
+    const Zeilen z = mitVersatz.Rechnen().Zeilen;
+    EXPECT_NE(std::find(z.begin(), z.end(), "     Schiefe = 0,000"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "     Exzess = -1,078"), z.end());
+    EXPECT_EQ(z, ohne.Rechnen().Zeilen);
+}
+
 TEST(Normvert, Quantilplot) {
     // 3, 1, 2, 2: midranks 1, 2.5, 2.5, 4; qnorm(0.125) = -1.15034938037601; mean 2, sd sqrt(2/3).
     Lauf lauf({"3", "1", "2", "2"}, 1);
