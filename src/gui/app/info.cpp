@@ -1,6 +1,7 @@
 #include "gui/app/info.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,9 +105,15 @@ void TAboutBox::ProgramIconClick() {
     // The window keeps painting while it waits; input to any window is swallowed meanwhile.
     wartet_ = true;
     qApp->installEventFilter(this);
-    QEventLoop schleife;
-    QTimer::singleShot(Wartezeit, &schleife, &QEventLoop::quit);
-    schleife.exec();
+    // A coarse timer may fire a little early; wait again until more than Wartezeit ms have passed.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!uhr.hasExpired(Wartezeit)) {
+        QEventLoop schleife;
+        QTimer::singleShot(static_cast<int>(Wartezeit - uhr.elapsed() + 1), Qt::PreciseTimer, &schleife,
+                           &QEventLoop::quit);
+        schleife.exec();
+    }
     qApp->removeEventFilter(this);
     wartet_ = false;
     Dank1_->setText(kDank1);
@@ -116,13 +123,13 @@ void TAboutBox::ProgramIconClick() {
 bool TAboutBox::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (wartet_) {
         switch (ereignis->type()) {
+            case QEvent::Close:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
             case QEvent::Wheel:
-            case QEvent::Close:
             case QEvent::Shortcut:
             case QEvent::ShortcutOverride:
                 return true;

@@ -12,7 +12,7 @@ public:
     explicit TAboutBox(QWidget* eltern = nullptr);
     void ProgramIconClick();
 
-    int Wartezeit = 3001;  // milliseconds; more than 3000 ms pass before the credits return
+    int Wartezeit = 3000;  // milliseconds; the credits return when more than this has passed
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
