@@ -65,24 +65,45 @@ namespace {
 constexpr int Simulationen = 20000;
 constexpr int Startwert = -13;
 
-// Mean and standard deviation from the sums in the values' own order; a variance within 1e-9 of 0
-// (or below, from cancellation) counts as 0 and the values are then only centred.
+// Mean and standard deviation of a sample; a sum of squares about the mean within 1e-9 of 0 (or
+// below, from cancellation) counts as 0 and the values are then only centred.
 struct Lage {
     long double mittel = 0, sd = 0;
 
-    explicit Lage(std::span<const double> x) {
+    // From the power sums in the values' own order: the simulation's samples scatter around 0, where
+    // this loses nothing, and every simulated p stays as it was pinned.
+    static Lage AusPotenzsummen(std::span<const double> x) {
         long double s1 = 0, s2 = 0;
         for (const double v : x) {
             s1 += v;
             s2 += static_cast<long double>(v) * v;
         }
         const long double n = static_cast<long double>(x.size());
-        long double var = s2 - s1 * s1 / n;
-        if (var <= 1e-9L) var = 0;
-        sd = std::sqrt(var / (n - 1));
-        mittel = s1 / n;
+        return Lage(s1 / n, s2 - s1 * s1 / n, n);
     }
+
+    // In two passes, the squares taken about the mean: the observed values may share a large offset
+    // (values around 1e8 with spread 1), which cancels the raw sums' digits away.
+    static Lage UmDenMittelwert(std::span<const double> x) {
+        long double s1 = 0;
+        for (const double v : x) s1 += v;
+        const long double n = static_cast<long double>(x.size());
+        const long double mittel = s1 / n;
+        long double q = 0;
+        for (const double v : x) {
+            const long double d = v - mittel;
+            q += d * d;
+        }
+        return Lage(mittel, q, n);
+    }
+
     double z(double v) const { return static_cast<double>(sd == 0 ? v - mittel : (v - mittel) / sd); }
+
+private:
+    Lage(long double m, long double quadratsumme, long double n) : mittel(m) {
+        if (quadratsumme <= 1e-9L) quadratsumme = 0;
+        sd = std::sqrt(quadratsumme / (n - 1));
+    }
 };
 
 double Phi(double z) { return NormalVerteilungRomberg(z, true, FehlerNormalitaetstests); }
@@ -171,7 +192,7 @@ constexpr double TabelleP[32][15] = {
 }  // namespace
 
 long double KolmogorovSmirnovD(std::span<const double> x) {
-    const Lage lage(x);
+    const Lage lage = Lage::UmDenMittelwert(x);
     std::vector<double> sortiert(x.begin(), x.end());
     Sortiere(std::span<double>(sortiert));
     const int n = static_cast<int>(sortiert.size());
@@ -188,7 +209,7 @@ double LillieforsSimuliert(int n, long double D, Zeitlimit* fortschritt) {
     int erreicht = 0;
     for (int k = 1; k <= Simulationen; ++k) {
         for (double& v : stichprobe) v = generator.NormalZufall(idum);
-        const Lage lage(stichprobe);
+        const Lage lage = Lage::AusPotenzsummen(stichprobe);
         KurzSortieren(stichprobe);
         if (ErreichtD(stichprobe, lage, D)) ++erreicht;
         if (fortschritt && k % 1000 == 0) fortschritt->Fortschritt(static_cast<double>(k) / Simulationen);

@@ -28,7 +28,8 @@ private:
 };
 
 // D of the n >= 2 values (not changed) against the normal distribution with their own mean and
-// standard deviation; Phi by Romberg integration (error numbers 19 and 20).
+// standard deviation (taken in two passes, so a large common offset costs no digits); Phi by Romberg
+// integration (error numbers 19 and 20).
 long double KolmogorovSmirnovD(std::span<const double> x);
 
 // p of the test for the n >= 2 values (not changed); D receives the statistic. Values equal within 1e-9

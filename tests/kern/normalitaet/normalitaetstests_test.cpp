@@ -91,6 +91,22 @@ TEST(KolmogorovSmirnov, DistanzGegenR) {
     for (const auto& [name, d] : D) EXPECT_NEAR(KolmogorovSmirnovD(Stichproben.at(name)), d, 5e-6) << name;
 }
 
+TEST(KolmogorovSmirnov, GrosserGemeinsamerVersatzVerliertKeineStellen) {
+    // Mean and spread once came from raw power sums, which lose their digits for values around 1e8
+    // with spread 1 (D moved in the fifth digit). y <- 1e8 + x; the same R expression as above on y:
+    // n11 0.0943636811732906, n50 0.10133176283148 (y holds x only to 1.5e-8, so these differ from
+    // the unshifted D by up to 6e-10). Romberg's Phi: 5e-6 against R; the shifted and the unshifted D
+    // pass the same Phi at nearly the same z, so they agree to 1e-8.
+    const std::map<std::string, double> D{{"n11", 0.0943636811732906}, {"n50", 0.10133176283148}};
+    for (const auto& [name, d] : D) {
+        std::vector<double> y = Stichproben.at(name);
+        for (double& v : y) v += 1e8;
+        const long double verschoben = KolmogorovSmirnovD(y);
+        EXPECT_NEAR(verschoben, d, 5e-6) << name;
+        EXPECT_NEAR(verschoben, KolmogorovSmirnovD(Stichproben.at(name)), 1e-8) << name;
+    }
+}
+
 TEST(KolmogorovSmirnov, GeneratorstromWieReferenz) {
     // ran3.py: the integer states of the first draws from seed -13, and the 200th.
     const long erwartet[] = {3776094, 2251773, 2643740, 3151661, 2663826, 3095583, 1273134, 232683};
