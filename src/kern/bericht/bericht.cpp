@@ -4,6 +4,8 @@
 
 namespace vek {
 
+std::string Stichprobengroessezeile(long n) { return "Stichprobengröße n = " + std::to_string(n); }
+
 void Bericht::Beginnen(const std::string& titel, const Uhr& uhr) {
     zeilen_ = Kopfzeilen(titel, uhr, format_);
 }
@@ -14,7 +16,7 @@ void Bericht::Zeilen(const std::vector<std::string>& zeilen) {
 
 void Bericht::Stichprobengroesse(long n) {
     if (!optionen_.ZeigeStichprobengroesse) return;
-    Zeile("Stichprobengröße n = " + std::to_string(n));
+    Zeile(Stichprobengroessezeile(n));
     Leerzeile();
 }
 

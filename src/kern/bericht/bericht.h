@@ -13,6 +13,9 @@
 
 namespace vek {
 
+// "Stichprobengröße n = " + n: the sample-size line of every report and engine.
+std::string Stichprobengroessezeile(long n);
+
 class Bericht {
 public:
     Bericht(const GlobaleOptionen& optionen, const Formateinstellungen& format)

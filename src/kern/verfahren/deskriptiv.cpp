@@ -139,7 +139,7 @@ void Kennwertbericht(Rechnung& r, const Eingabe& e, int i, const Kennwerte& k) {
             r.Zeile("     Quartilsdispersionskoeffizient kann nicht berechnet werden (Division durch Null).");
     }
     if (an("Summe")) zeile("Summe = ", k.Summe);
-    if (an("Stichprobengroesse")) r.Zeile("     Stichprobengröße n = " + std::to_string(k.n));
+    if (an("Stichprobengroesse")) r.Zeile("     " + Stichprobengroessezeile(k.n));
     r.Leerzeile();
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "kern/bericht/bericht.h"
 #include "kern/bericht/entscheidung.h"
 #include "kern/bericht/zahlformat.h"
 #include "kern/eingabe/paare_lesen.h"
@@ -145,9 +146,9 @@ void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur,
     }
 }
 
-// Lines 1 to 5 as far as they do not depend on the differences.
-void Kopfzeilen(Zeilenpuffer& z, int n, const GlobaleOptionen& optionen) {
-    if (optionen.ZeigeStichprobengroesse) z.Setzen(1, "Stichprobengröße n = " + std::to_string(n));
+// Line 1, the sample size.
+void Stichprobenzeile(Zeilenpuffer& z, int n, const GlobaleOptionen& optionen) {
+    if (optionen.ZeigeStichprobengroesse) z.Setzen(1, Stichprobengroessezeile(n));
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ Wilcoxonergebnis WilcoxonEineStichprobe(Zweistichprobenfeld& stichproben, int n,
     const Zahlformat zahl(optionen, format);
     const double median = MedianVon(EinsBisN(x, static_cast<std::size_t>(n)));
     for (int i = 1; i <= n; ++i) x[i] -= vergleichswert;
-    Kopfzeilen(erg.Ergebniszeilen, n, optionen);
+    Stichprobenzeile(erg.Ergebniszeilen, n, optionen);
     erg.Ergebniszeilen.Setzen(4, "Vergleichswert = " + zahl.Allgemein(vergleichswert));
     erg.Ergebniszeilen.Setzen(5, "Median der Stichprobe = " + zahl.Pruef(median));
     Auswerten(stichproben, n, einseitig, korrektur, alpha, optionen, format, EineStichprobe, erg);
@@ -177,7 +178,7 @@ Wilcoxonergebnis WilcoxonGepaart(Zweistichprobenfeld& stichproben, int n, bool e
     const double median1 = MedianVon(EinsBisN(x, static_cast<std::size_t>(n)));
     const double median2 = MedianVon(EinsBisN(y, static_cast<std::size_t>(n)));
     for (int i = 1; i <= n; ++i) x[i] -= y[i];
-    Kopfzeilen(erg.Ergebniszeilen, n, optionen);
+    Stichprobenzeile(erg.Ergebniszeilen, n, optionen);
     erg.Ergebniszeilen.Setzen(4, "Median der Stichprobe 1 = " + zahl.Pruef(median1));
     erg.Ergebniszeilen.Setzen(5, "Median der Stichprobe 2 = " + zahl.Pruef(median2));
     Auswerten(stichproben, n, einseitig, korrektur, alpha, optionen, format, Gepaart, erg);
