@@ -72,6 +72,12 @@ double FeldMaximum(std::span<const double> feld, int n) {
     return m;
 }
 
+long double Polynom(std::span<const long double> c, long double x) {
+    long double wert = 0;
+    for (std::size_t i = c.size(); i-- > 0;) wert = c[i] + x * wert;
+    return wert;
+}
+
 std::int64_t Dreieckszahl(std::int64_t n) { return n * (n + 1) / 2; }
 
 }  // namespace vek

@@ -35,6 +35,9 @@ long double Binomialkoeffizient(int n, int k);
 double FeldMinimum(std::span<const double> feld, int n);
 double FeldMaximum(std::span<const double> feld, int n);
 
+// c[0] + x * (c[1] + x * (... + x * c[k-1])) by Horner's rule; c[0] alone for k = 1, 0 for k = 0.
+long double Polynom(std::span<const long double> c, long double x);
+
 // n(n+1)/2.
 std::int64_t Dreieckszahl(std::int64_t n);
 

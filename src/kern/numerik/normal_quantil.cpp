@@ -2,17 +2,41 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
+
+#include "kern/numerik/hilfsfunktionen.h"
 
 namespace vek {
 
 namespace {
 
-template <std::size_t N>
-long double Polynom(const std::array<long double, N>& k, long double x) {
-    long double s = 0.0L;
-    for (std::size_t i = N; i-- > 0;) s = s * x + k[i];
-    return s;
-}
+// The rational approximations of AS 241, shared by PPND16 and PPND7 with their own coefficients
+// (lowest degree first): a/b in the centre |p - 0.5| <= 0.425, c/d and e/f in the tails. Nothing for
+// p <= 0 or p >= 1.
+struct Ppnd {
+    std::span<const long double> a, b, c, d, e, f;
+
+    std::optional<long double> operator()(double p) const {
+        const long double q = static_cast<long double>(p) - 0.5L;
+        if (std::fabs(q) <= 0.425L) {
+            const long double r = 0.180625L - q * q;
+            return q * Polynom(a, r) / Polynom(b, r);
+        }
+        long double r = q < 0 ? static_cast<long double>(p) : 1.0L - p;
+        if (r <= 0) return std::nullopt;
+        r = std::sqrt(-std::log(r));
+        long double z;
+        if (r <= 5.0L) {
+            r -= 1.6L;
+            z = Polynom(c, r) / Polynom(d, r);
+        } else {
+            r -= 5.0L;
+            z = Polynom(e, r) / Polynom(f, r);
+        }
+        return q < 0 ? -z : z;
+    }
+};
 
 }  // namespace
 
@@ -73,25 +97,9 @@ double NormalQuantil(double p, bool betrag) {
                                                   1.42151175831644588870e-7L,
                                                   2.04426310338993978564e-15L};
 
-    const long double q = static_cast<long double>(p) - 0.5L;
-    long double z;
-    if (std::fabs(q) <= 0.425L) {
-        const long double r = 0.180625L - q * q;
-        z = q * Polynom(a, r) / Polynom(b, r);
-    } else {
-        long double r = q < 0 ? static_cast<long double>(p) : 1.0L - p;
-        if (r <= 0) return 0.0;
-        r = std::sqrt(-std::log(r));
-        if (r <= 5.0L) {
-            r -= 1.6L;
-            z = Polynom(c, r) / Polynom(d, r);
-        } else {
-            r -= 5.0L;
-            z = Polynom(e, r) / Polynom(f, r);
-        }
-        if (q < 0) z = -z;
-    }
-    return static_cast<double>(betrag ? std::fabs(z) : z);
+    const auto z = Ppnd{a, b, c, d, e, f}(p);
+    if (!z) return 0.0;
+    return static_cast<double>(betrag ? std::fabs(*z) : *z);
 }
 
 double NormalQuantil7(double p, int& fehler) {
@@ -104,27 +112,9 @@ double NormalQuantil7(double p, int& fehler) {
                                                   0.017337203997L};
     static constexpr std::array<long double, 3> f{1.0L, 0.24197894225L, 0.012258202635L};
 
-    fehler = 0;
-    const long double q = static_cast<long double>(p) - 0.5L;
-    if (std::fabs(q) <= 0.425L) {
-        const long double r = 0.180625L - q * q;
-        return static_cast<double>(q * Polynom(a, r) / Polynom(b, r));
-    }
-    long double r = q < 0 ? static_cast<long double>(p) : 1.0L - p;
-    if (r <= 0) {
-        fehler = 1;
-        return 0.0;
-    }
-    r = std::sqrt(-std::log(r));
-    long double z;
-    if (r <= 5.0L) {
-        r -= 1.6L;
-        z = Polynom(c, r) / Polynom(d, r);
-    } else {
-        r -= 5.0L;
-        z = Polynom(e, r) / Polynom(f, r);
-    }
-    return static_cast<double>(q < 0 ? -z : z);
+    const auto z = Ppnd{a, b, c, d, e, f}(p);
+    fehler = z ? 0 : 1;
+    return z ? static_cast<double>(*z) : 0.0;
 }
 
 }  // namespace vek

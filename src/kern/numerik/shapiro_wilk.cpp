@@ -12,12 +12,6 @@
 
 namespace vek {
 
-long double Polynom(std::span<const long double> c, long double x) {
-    long double wert = 0;
-    for (std::size_t i = c.size(); i-- > 0;) wert = c[i] + x * wert;
-    return wert;
-}
-
 namespace {
 
 // Coefficients of AS R94.

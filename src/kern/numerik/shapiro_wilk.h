@@ -8,9 +8,6 @@
 
 namespace vek {
 
-// c[0] + x * (c[1] + x * (... + x * c[k-1])); c[0] alone for k = 1.
-long double Polynom(std::span<const long double> c, long double x);
-
 // p-value of the W test for the n >= 2 values (not changed). W receives the statistic (D when the
 // Kolmogorov-Smirnov test took over); ersatzKS tells that p does not come from W.
 double ShapiroWilk(std::span<const double> x, long double& W, bool& ersatzKS);
