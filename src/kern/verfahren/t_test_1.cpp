@@ -4,6 +4,7 @@
 
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/verteilungen.h"
+#include "kern/verfahren/hypothesen.h"
 #include "kern/verfahren/voraussetzung.h"
 #include "kern/verfahren/wilcoxon.h"
 
@@ -112,9 +113,10 @@ Ergebnis TT_Test_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     r.Leerzeile();
     const std::string tZeile = "     Prüfgröße t = " + r.Pruef(e.t) + " (mit " +
                                std::to_string(e.Freiheitsgrade) + " Freiheitsgraden)";
+    const Hypothesentexte& h = Vergleichswerthypothesen;
     if (!einseitig) {
-        r.Zweiseitig({"Nullhypothese: Die Werte der Stichprobe unterscheiden sich nicht vom Vergleichswert.",
-                      "Alternativhypothese: Die Werte der Stichprobe unterscheiden sich vom Vergleichswert.",
+        r.Zweiseitig({h.nullhypothese,
+                      h.alternative,
                       {tZeile, "     Zweiseitige Irrtumswahrscheinlichkeit p = " + r.Irrtum(e.P)},
                       e.P},
                      *niveau);
@@ -122,12 +124,12 @@ Ergebnis TT_Test_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     }
     const long double p1 = e.Mittelwert >= *mu0 ? e.P / 2 : 1 - e.P / 2;
     const long double p2 = 1 - p1;
-    r.Einseitig({"Nullhypothese 1: Die Werte der Stichprobe sind höchstens so groß wie der Vergleichswert.",
-                 "Alternativhypothese 1: Die Werte der Stichprobe sind größer als der Vergleichswert.",
+    r.Einseitig({h.nullhypothese1,
+                 h.alternative1,
                  {tZeile, "     Einseitige Irrtumswahrscheinlichkeit p1 = " + r.Irrtum(p1)},
                  p1},
-                {"Nullhypothese 2: Die Werte der Stichprobe sind mindestens so groß wie der Vergleichswert.",
-                 "Alternativhypothese 2: Die Werte der Stichprobe sind kleiner als der Vergleichswert.",
+                {h.nullhypothese2,
+                 h.alternative2,
                  {tZeile, "     Einseitige Irrtumswahrscheinlichkeit p2 = " + r.Irrtum(p2)},
                  p2},
                 *niveau);

@@ -10,6 +10,7 @@
 #include "kern/eingabe/paare_lesen.h"
 #include "kern/numerik/rangbildung.h"
 #include "kern/numerik/sortieren.h"
+#include "kern/verfahren/hypothesen.h"
 #include "kern/verfahren/wilcoxon_verteilung.h"
 
 namespace vek {
@@ -18,31 +19,14 @@ namespace {
 
 constexpr double Toleranz = 1e-9;  // zero differences and ties
 
-// The texts that differ between the one-sample and the paired engine.
-struct Wilcoxontexte {
-    const char* nullhypothese1;
-    const char* alternative1;
-    const char* nullhypothese2;
-    const char* alternative2;
-    const char* nullhypothese;
-    const char* alternative;
-};
-
-const Wilcoxontexte EineStichprobe{
-    "Nullhypothese 1: Die Werte der Stichprobe sind höchstens so groß wie der Vergleichswert.",
-    "Alternativhypothese 1: Die Werte der Stichprobe sind größer als der Vergleichswert.",
-    "Nullhypothese 2: Die Werte der Stichprobe sind mindestens so groß wie der Vergleichswert.",
-    "Alternativhypothese 2: Die Werte der Stichprobe sind kleiner als der Vergleichswert.",
-    "Nullhypothese: Die Werte der Stichprobe unterscheiden sich nicht vom Vergleichswert.",
-    "Alternativhypothese: Die Werte der Stichprobe unterscheiden sich vom Vergleichswert."};
-
-const Wilcoxontexte Gepaart{
+// The paired engine's hypotheses; the one-sample engine states those of every one-sample test.
+const Hypothesentexte Gepaart{
+    "Nullhypothese: Die zentrale Lage der beiden Stichproben unterscheidet sich nicht.",
+    "Alternativhypothese: Die zentrale Lage der beiden Stichproben unterscheidet sich.",
     "Nullhypothese 1: Die zentrale Lage der ersten Stichprobe ist höchstens so groß wie die der zweiten.",
     "Alternativhypothese 1: Die zentrale Lage der ersten Stichprobe ist größer als die der zweiten.",
     "Nullhypothese 2: Die zentrale Lage der zweiten Stichprobe ist höchstens so groß wie die der ersten.",
-    "Alternativhypothese 2: Die zentrale Lage der zweiten Stichprobe ist größer als die der ersten.",
-    "Nullhypothese: Die zentrale Lage der beiden Stichproben unterscheidet sich nicht.",
-    "Alternativhypothese: Die zentrale Lage der beiden Stichproben unterscheidet sich."};
+    "Alternativhypothese 2: Die zentrale Lage der zweiten Stichprobe ist größer als die der ersten."};
 
 double MedianVon(std::span<const double> werte) {
     std::vector<double> sortiert(werte.begin(), werte.end());
@@ -53,7 +37,7 @@ double MedianVon(std::span<const double> werte) {
 // Steps shared by both engines once row 1 holds the n differences: zero differences removed, signed
 // ranks, exact error probabilities, and the report from line 6 on. Lines 1 to 5 are the caller's.
 void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur, double alpha,
-               const GlobaleOptionen& optionen, const Formateinstellungen& format, const Wilcoxontexte& texte,
+               const GlobaleOptionen& optionen, const Formateinstellungen& format, const Hypothesentexte& texte,
                Wilcoxonergebnis& erg) {
     Zeilenpuffer& z = erg.Ergebniszeilen;
     const Zahlformat zahl(optionen, format);
@@ -164,7 +148,7 @@ Wilcoxonergebnis WilcoxonEineStichprobe(Zweistichprobenfeld& stichproben, int n,
     Stichprobenzeile(erg.Ergebniszeilen, n, optionen);
     erg.Ergebniszeilen.Setzen(4, "Vergleichswert = " + zahl.Allgemein(vergleichswert));
     erg.Ergebniszeilen.Setzen(5, "Median der Stichprobe = " + zahl.Pruef(median));
-    Auswerten(stichproben, n, einseitig, korrektur, alpha, optionen, format, EineStichprobe, erg);
+    Auswerten(stichproben, n, einseitig, korrektur, alpha, optionen, format, Vergleichswerthypothesen, erg);
     return erg;
 }
 
