@@ -7,6 +7,7 @@
 #include "kern/numerik/hilfsfunktionen.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/verfahren/voraussetzung.h"
+#include "kern/verfahren/zentralsummen.h"
 
 namespace vek {
 
@@ -262,16 +263,11 @@ Kennwerte KennwerteBerechnen(std::span<const double> x) {
     k.Minimum = x[0];
     k.Maximum = x[n - 1];
 
-    for (const double v : x) k.Summe += v;
-    k.Mittelwert = k.Summe / ln;
-    // Central sums in a second pass: raw power sums cancel when the mean is large against the spread.
-    long double m3 = 0, m4 = 0;
-    for (const double v : x) {
-        const long double d = v - k.Mittelwert, d2 = d * d;
-        k.SS += d2;
-        m3 += d2 * d;
-        m4 += d2 * d2;
-    }
+    const Zentralsummen z = ZentralsummenBerechnen(x);
+    k.Summe = z.Summe;
+    k.Mittelwert = z.Mittelwert;
+    k.SS = z.S2;
+    const long double m3 = z.S3, m4 = z.S4;
     k.s = std::sqrt(k.SS / (ln - 1));
     k.Varianz = std::fabs(k.SS) > 1e-9L;
     if (k.Varianz) {

@@ -13,6 +13,7 @@
 #include "kern/numerik/shapiro_wilk.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/verteilungen.h"
+#include "kern/verfahren/zentralsummen.h"
 
 namespace vek {
 
@@ -169,28 +170,17 @@ Ergebnis TNormvert::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     const std::span<const double> x = EinsBisN(*spalte, static_cast<std::size_t>(n));
     r.Stichprobengroesse(n);
 
-    // Sums about the mean in a second pass: the moment statistics are the same functions of these as
-    // of the raw power sums, but raw sums of fourth powers lose every digit for data such as
-    // 1000000.1, 1000000.5, ... (an excess of 3e8 instead of -1.08).
-    long double S1 = 0;
-    for (const double wert : x) S1 += wert;
-    const long double mittel = S1 / n;
-    long double m2 = 0, m3 = 0, m4 = 0;
-    for (const double wert : x) {
-        const long double d = wert - mittel;
-        m2 += d * d;
-        m3 += d * d * d;
-        m4 += d * d * d * d;
-    }
+    // The moment statistics are the same functions of the sums about the mean as of the raw power sums,
+    // and those keep their digits.
+    const Zentralsummen z = ZentralsummenBerechnen(x);
+    const long double mittel = z.Mittelwert, m2 = z.S2, m3 = z.S3, m4 = z.S4;
     long double v = m2;
     if (v <= 1e-9L) v = 0;  // within 1e-9 of 0
     const long double s = std::sqrt(v / (n - 1));
 
     // Values that agree only within the variance tolerance count as constant too: every statistic
     // below divides by s.
-    bool gleich = true;
-    for (int i = 1; i < n && gleich; ++i) gleich = x[i] == x[i - 1];
-    const bool konstant = gleich || s == 0;
+    const bool konstant = AlleGleich(x) || s == 0;
     bool KSstatt = false;
     if (konstant) {
         if (test != KolmogorovSmirnovTest) {

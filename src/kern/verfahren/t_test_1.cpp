@@ -7,6 +7,7 @@
 #include "kern/verfahren/hypothesen.h"
 #include "kern/verfahren/voraussetzung.h"
 #include "kern/verfahren/wilcoxon.h"
+#include "kern/verfahren/zentralsummen.h"
 
 namespace vek {
 
@@ -33,20 +34,12 @@ EinstichprobenT TTestEineStichprobe(std::span<const double> x, double mu0) {
     EinstichprobenT e;
     const long double n = static_cast<long double>(x.size());
     e.Freiheitsgrade = static_cast<int>(x.size()) - 1;
-    long double summe = 0;
-    for (const double v : x) summe += v;
-    e.Mittelwert = summe / n;
-    long double quadrate = 0;
-    for (const double v : x) {
-        const long double d = v - e.Mittelwert;
-        quadrate += d * d;
-    }
-    e.s = std::sqrt(quadrate / (n - 1));
+    const Zentralsummen z = ZentralsummenBerechnen(x);
+    e.Mittelwert = z.Mittelwert;
+    e.s = std::sqrt(z.S2 / (n - 1));
 
     // Equal values leave a rounding residue in the mean, hence the tolerance on s besides the exact test.
-    bool gleich = true;
-    for (std::size_t i = 1; i < x.size() && gleich; ++i) gleich = x[i] == x[0];
-    if (gleich || e.s <= 1e-9L) {
+    if (AlleGleich(x) || e.s <= 1e-9L) {
         e.streuungslos = true;
         return e;
     }
