@@ -70,9 +70,7 @@ void Momentbericht(Rechnung& r, const Momentblock& b, int n, bool transformiert,
     if (!r.Optionen().ZeigeHypothesen) return;
     r.Leerzeile();
     const bool verworfen = NullhypotheseVerwerfen(p, niveau.Wert);
-    r.Zeile("     Bei einem Signifikanzniveau von " + niveau.Text +
-            (verworfen ? " kann damit die Nullhypothese verworfen werden."
-                       : " kann die Nullhypothese daher nicht verworfen werden."));
+    r.Zeile("     " + Entscheidungszeile(verworfen, niveau));
     r.Zeile(verworfen ? b.verschieden : b.gleich);
     if (n < b.vorsichtUnter) {
         r.Leerzeile();
