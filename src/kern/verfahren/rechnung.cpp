@@ -50,22 +50,22 @@ std::optional<std::vector<double>> Rechnung::Spalte(int spalte, const Spaltenreg
     return werte;
 }
 
-std::optional<double> Rechnung::Niveau(const std::string& feld, const std::string& name) {
+std::optional<double> Rechnung::Feldwert(const std::string& feld, const std::string& name,
+                                         Feldpruefung pruefen) {
     double wert = 0;
-    if (const auto fehler = NiveauPruefen(eingabe_.Optionsfelder.Text(feld), name, eingabe_.Format, wert)) {
+    if (const auto fehler = pruefen(eingabe_.Optionsfelder.Text(feld), name, eingabe_.Format, wert)) {
         Fehler(*fehler);
         return std::nullopt;
     }
     return wert;
 }
 
+std::optional<double> Rechnung::Niveau(const std::string& feld, const std::string& name) {
+    return Feldwert(feld, name, &NiveauPruefen);
+}
+
 std::optional<double> Rechnung::Zahl(const std::string& feld, const std::string& name) {
-    double wert = 0;
-    if (const auto fehler = ZahlPruefen(eingabe_.Optionsfelder.Text(feld), name, eingabe_.Format, wert)) {
-        Fehler(*fehler);
-        return std::nullopt;
-    }
-    return wert;
+    return Feldwert(feld, name, &ZahlPruefen);
 }
 
 std::optional<Signifikanzniveau> Rechnung::Signifikanz(const std::string& feld, const std::string& name) {

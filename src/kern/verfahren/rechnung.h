@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kern/bericht/bericht.h"
@@ -127,6 +128,10 @@ public:
     Ergebnis Ende();
 
 private:
+    using Feldpruefung = std::optional<Eingabefehler> (*)(std::string_view, const std::string&,
+                                                          const Formateinstellungen&, double&);
+    std::optional<double> Feldwert(const std::string& feld, const std::string& name, Feldpruefung pruefen);
+
     const Eingabe& eingabe_;
     Rueckfragen& rueckfragen_;
     int seite_ = SeiteErgebnis;
