@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "kern/eingabe/optionsfeld.h"
+#include "kern/eingabe/paare_lesen.h"
 #include "kern/fehler.h"
 #include "kern/eingabe/zahl_lesen.h"
 
@@ -48,6 +49,17 @@ std::optional<std::vector<double>> Rechnung::Spalte(int spalte, const Spaltenreg
         return std::nullopt;
     }
     return werte;
+}
+
+std::optional<Zweistichprobenfeld> Rechnung::Paare(int spalte1, int spalte2, int tabelle) {
+    Zweistichprobenfeld paare;
+    const Tabelle& t = eingabe_.Tabellen.at(static_cast<std::size_t>(tabelle - 1));
+    if (const auto fehler =
+            PaareLesen(t, spalte1, spalte2, eingabe_.Format, rueckfragen_, paare.Zeile1, paare.Zeile2)) {
+        Fehler(*fehler);
+        return std::nullopt;
+    }
+    return paare;
 }
 
 std::optional<double> Rechnung::Feldwert(const std::string& feld, const std::string& name,

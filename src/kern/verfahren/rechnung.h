@@ -18,6 +18,7 @@
 #include "kern/optionen.h"
 #include "kern/rueckfragen.h"
 #include "kern/uhr.h"
+#include "kern/verfahren/stichproben.h"
 
 namespace vek {
 
@@ -110,6 +111,9 @@ public:
     // Column `spalte` of grid `tabelle` (both 1-based) by the column-reading rule; the sample is
     // 1-based, element 0 unused (kern/eingabe/spalte_lesen.h).
     std::optional<std::vector<double>> Spalte(int spalte, const Spaltenregel& regel, int tabelle = 1);
+    // Columns `spalte1` and `spalte2` of grid `tabelle` as pairs (kern/eingabe/paare_lesen.h), in
+    // Zeile1 and Zeile2.
+    std::optional<Zweistichprobenfeld> Paare(int spalte1, int spalte2, int tabelle = 1);
     // Option field `feld` checked as a level named `name` ("Signifikanzniveau", ...).
     std::optional<double> Niveau(const std::string& feld, const std::string& name);
     // Option field `feld` checked as a number named `name` ("Vergleichswert").

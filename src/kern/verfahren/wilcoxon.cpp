@@ -7,7 +7,6 @@
 #include "kern/bericht/bericht.h"
 #include "kern/bericht/entscheidung.h"
 #include "kern/bericht/zahlformat.h"
-#include "kern/eingabe/paare_lesen.h"
 #include "kern/numerik/rangbildung.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/verfahren/hypothesen.h"
@@ -225,17 +224,13 @@ const Verfahren& TWilcoxon_2::Beschreibung() {
 
 Ergebnis TWilcoxon_2::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     Rechnung r(eingabe, rueckfragen, "Wilcoxon-Test für gepaarte Stichproben");
-    Zweistichprobenfeld stichproben;
-    if (const auto fehler = PaareLesen(eingabe.Tabellen.at(0), 1, 2, eingabe.Format, rueckfragen,
-                                       stichproben.Zeile1, stichproben.Zeile2)) {
-        r.Fehler(*fehler);
-        return r.Ende();
-    }
+    auto stichproben = r.Paare(1, 2);
+    if (!stichproben) return r.Ende();
     const auto alpha = r.Niveau("option1", "Signifikanzniveau");
     if (!alpha) return r.Ende();
 
-    const int n = static_cast<int>(stichproben.Zeile1.size()) - 1;
-    const auto erg = WilcoxonGepaart(stichproben, n, eingabe.Optionsfelder.Index("Fragestellung") == 0,
+    const int n = static_cast<int>(stichproben->Zeile1.size()) - 1;
+    const auto erg = WilcoxonGepaart(*stichproben, n, eingabe.Optionsfelder.Index("Fragestellung") == 0,
                                      eingabe.Optionsfelder.An("Korrektur"), *alpha, r.Optionen(), r.Format());
     r.Zeilen(erg.Ergebniszeilen, 1, 27);
     return r.Ende();
