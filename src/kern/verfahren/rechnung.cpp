@@ -6,8 +6,8 @@
 
 #include "kern/eingabe/optionsfeld.h"
 #include "kern/eingabe/paare_lesen.h"
-#include "kern/fehler.h"
 #include "kern/eingabe/zahl_lesen.h"
+#include "kern/fehler.h"
 
 namespace vek {
 

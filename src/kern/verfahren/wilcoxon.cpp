@@ -36,8 +36,8 @@ double MedianVon(std::span<const double> werte) {
 // Steps shared by both engines once row 1 holds the n differences: zero differences removed, signed
 // ranks, exact error probabilities, and the report from line 6 on. Lines 1 to 5 are the caller's.
 void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur, double alpha,
-               const GlobaleOptionen& optionen, const Formateinstellungen& format, const Hypothesentexte& texte,
-               Wilcoxonergebnis& erg) {
+               const GlobaleOptionen& optionen, const Formateinstellungen& format,
+               const Hypothesentexte& texte, Wilcoxonergebnis& erg) {
     Zeilenpuffer& z = erg.Ergebniszeilen;
     const Zahlformat zahl(optionen, format);
     std::vector<double>& d = feld.Zeile1;
