@@ -9,7 +9,9 @@
 namespace vek {
 
 namespace {
-bool Gebunden(long double a, long double b) { return std::fabs(a - b) <= 1e-9L; }
+// Ties within 1e-9; equal values are tied even where their difference is not a number (two
+// infinities from an overflowing difference).
+bool Gebunden(long double a, long double b) { return a == b || std::fabs(a - b) <= 1e-9L; }
 }  // namespace
 
 double Rangbildung(std::span<double> werte) {

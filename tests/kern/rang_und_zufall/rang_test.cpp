@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ TEST(Rangbildung, MittelraengeUndBindungssumme) {
         {{1, 1 + 0.6e-9, 1 + 1.2e-9}, {1.5, 1.5, 3}, 6},
         {{1, 1 + 5e-10, 1 + 1.2e-9}, {1.5, 1.5, 3}, 6},
         {{1, 1 + 0.6e-9, 1 + 1.2e-9, 1 + 1.5e-9}, {1.5, 1.5, 3.5, 3.5}, 12},
+        // Overflowing differences: equal infinities are tied although inf - inf is not a number.
+        {{-HUGE_VAL, 5, HUGE_VAL, HUGE_VAL}, {1, 2, 3.5, 3.5}, 6},
         // R 4.x: x <- c(3.5,1,2,3.5,7,2,2,0.25,9,7); rank(sort(x)); t <- table(x); sum(t^3 - t)
         {{0.25, 1, 2, 2, 2, 3.5, 3.5, 7, 7, 9}, {1, 2, 4, 4, 4, 6.5, 6.5, 8.5, 8.5, 10}, 36},
     };
