@@ -239,23 +239,24 @@ private slots:
         d->RechnenBtnClick();
         const QColor vorher = Chart()->Saeulen("Series1").Farbe;
         bool gezeigt = false;
-        BeimNaechstenDialog<Grafikanpassung>([&](Grafikanpassung* a) {
-            gezeigt = true;
-            QCOMPARE(a->objectName(), QString("TDeskript_G"));
-            QCOMPARE(a->findChild<QLabel*>("Text_Box")->text(), QString("Box"));
-            QVERIFY(a->findChild<Farbfeld*>("Mild")->isVisible());
-            QCOMPARE(a->findChild<QLabel*>("Text_Streuung")->text(), QString("Whisker"));
-            QCOMPARE(a->findChild<Farbfeld*>("Box")->Farbe(), vorher);
-            QVERIFY(a->findChild<QCheckBox*>("Auto_Streuung")->isChecked());
-            QCOMPARE(a->findChild<QComboBox*>("Breite_Streuung")->count(), 15);
-            a->findChild<Farbfeld*>("Box")->FarbeSetzen(Qt::red);
-            auto* liste = a->findChild<QComboBox*>("Breite_Streuung");
-            liste->setCurrentIndex(8);
-            emit liste->activated(8);
-            QVERIFY(!a->findChild<QCheckBox*>("Auto_Streuung")->isChecked());
-            a->findChild<QPushButton*>(ok ? "OKBtn" : "RetourBtn")->click();
-        });
-        Seite()->findChild<QPushButton*>("GAnpassenBtn")->click();
+        QVERIFY(ImNaechstenDialog<Grafikanpassung>(
+            [&] { Seite()->findChild<QPushButton*>("GAnpassenBtn")->click(); },
+            [&](Grafikanpassung* a) {
+                gezeigt = true;
+                QCOMPARE(a->objectName(), QString("TDeskript_G"));
+                QCOMPARE(a->findChild<QLabel*>("Text_Box")->text(), QString("Box"));
+                QVERIFY(a->findChild<Farbfeld*>("Mild")->isVisible());
+                QCOMPARE(a->findChild<QLabel*>("Text_Streuung")->text(), QString("Whisker"));
+                QCOMPARE(a->findChild<Farbfeld*>("Box")->Farbe(), vorher);
+                QVERIFY(a->findChild<QCheckBox*>("Auto_Streuung")->isChecked());
+                QCOMPARE(a->findChild<QComboBox*>("Breite_Streuung")->count(), 15);
+                a->findChild<Farbfeld*>("Box")->FarbeSetzen(Qt::red);
+                auto* liste = a->findChild<QComboBox*>("Breite_Streuung");
+                liste->setCurrentIndex(8);
+                emit liste->activated(8);
+                QVERIFY(!a->findChild<QCheckBox*>("Auto_Streuung")->isChecked());
+                a->findChild<QPushButton*>(ok ? "OKBtn" : "RetourBtn")->click();
+            }));
         QVERIFY(gezeigt);
         const Reihen r = Zerlegen(Chart());
         for (QAreaSeries* s : r.saeulen) QCOMPARE(s->brush().color(), ok ? QColor(Qt::red) : vorher);
@@ -267,15 +268,16 @@ private slots:
 
         // The bar chart's captions; " Auto" ticked gives the width back to the data.
         Verteilung(3);
-        BeimNaechstenDialog<Grafikanpassung>([&](Grafikanpassung* a) {
-            QCOMPARE(a->findChild<QLabel*>("Text_Box")->text(), QString("Säulen"));
-            QCOMPARE(a->findChild<QLabel*>("Text_Streuung")->text(), QString("Standardabweichung"));
-            QVERIFY(!a->findChild<QComboBox*>("Breite_Median")->isVisible());
-            QVERIFY(!a->findChild<Farbfeld*>("Extrem")->isVisible());
-            a->findChild<QCheckBox*>("Auto_Streuung")->click();
-            a->findChild<QPushButton*>("OKBtn")->click();
-        });
-        Seite()->findChild<QPushButton*>("GAnpassenBtn")->click();
+        QVERIFY(ImNaechstenDialog<Grafikanpassung>(
+            [&] { Seite()->findChild<QPushButton*>("GAnpassenBtn")->click(); },
+            [&](Grafikanpassung* a) {
+                QCOMPARE(a->findChild<QLabel*>("Text_Box")->text(), QString("Säulen"));
+                QCOMPARE(a->findChild<QLabel*>("Text_Streuung")->text(), QString("Standardabweichung"));
+                QVERIFY(!a->findChild<QComboBox*>("Breite_Median")->isVisible());
+                QVERIFY(!a->findChild<Farbfeld*>("Extrem")->isVisible());
+                a->findChild<QCheckBox*>("Auto_Streuung")->click();
+                a->findChild<QPushButton*>("OKBtn")->click();
+            }));
         QCOMPARE(Chart()->Linie("Series3").Breite, 0);
         QCOMPARE(Chart()->Linienreihe("Series3")->pen().width(), 4);
     }
