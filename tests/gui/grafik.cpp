@@ -3,6 +3,7 @@
 // extension rule, printing, the clipboard, and "Test auf Normalverteilung" computed end to end
 // through the dialog factory with its chart page and greying.
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QColorDialog>
@@ -169,11 +170,12 @@ private slots:
         Feld<Farbfeld>(d.get(), "Shape3")->FarbeSetzen(Qt::blue);
         QFont neu(QStringLiteral("Courier"), 17);
         neu.setItalic(true);
-        BeimNaechstenDialog<QFontDialog>([neu](QFontDialog* f) {
-            f->setCurrentFont(neu);
-            f->accept();
-        });
-        QTest::mouseClick(Feld<QPushButton>(d.get(), "Schriftart_waehlen_t"), Qt::LeftButton);
+        QVERIFY(ImNaechstenDialog<QFontDialog>(
+            [&] { QTest::mouseClick(Feld<QPushButton>(d.get(), "Schriftart_waehlen_t"), Qt::LeftButton); },
+            [neu](QFontDialog* f) {
+                f->setCurrentFont(neu);
+                f->accept();
+            }));
         QTest::mouseClick(Feld<QPushButton>(d.get(), ok ? "OKBtn" : "RetourBtn"), Qt::LeftButton);
         QCOMPARE(d->result(), int(ok ? QDialog::Accepted : QDialog::Rejected));
         QCOMPARE(chart->chart()->title(), QString(ok ? "Neu" : "Alt"));
@@ -255,12 +257,12 @@ private slots:
         auto d = Anpassen();
         auto* feld = Feld<Farbfeld>(d.get(), "Shape1");
         const QColor vorher = feld->Farbe();
-        BeimNaechstenDialog<QColorDialog>([&](QColorDialog* f) {
-            QCOMPARE(QColorDialog::customColor(4), vorgabe);
-            QColorDialog::setCustomColor(7, eigene);
-            f->reject();
-        });
-        QTest::mousePress(feld, Qt::LeftButton);
+        QVERIFY(ImNaechstenDialog<QColorDialog>([&] { QTest::mousePress(feld, Qt::LeftButton); },
+                                                [&](QColorDialog* f) {
+                                                    QCOMPARE(QColorDialog::customColor(4), vorgabe);
+                                                    QColorDialog::setCustomColor(7, eigene);
+                                                    f->reject();
+                                                }));
         QCOMPARE(feld->Farbe(), vorher);
         QCOMPARE(Zustand().Benutzerfarben[7], eigene);
 
@@ -268,13 +270,29 @@ private slots:
         auto anderer = std::make_unique<Diagrammansicht>(GrafikFuer("Normvert", 0)->Form);
         Grafikanpassung zweiter(TNormal_G(), *anderer);
         zweiter.show();
-        BeimNaechstenDialog<QColorDialog>([&](QColorDialog* f) {
-            QCOMPARE(QColorDialog::customColor(7), eigene);
-            f->setCurrentColor(eigene);
-            f->accept();
-        });
-        QTest::mousePress(Feld<Farbfeld>(&zweiter, "Shape2"), Qt::LeftButton);
+        QVERIFY(ImNaechstenDialog<QColorDialog>(
+            [&] { QTest::mousePress(Feld<Farbfeld>(&zweiter, "Shape2"), Qt::LeftButton); },
+            [&](QColorDialog* f) {
+                QCOMPARE(QColorDialog::customColor(7), eigene);
+                f->setCurrentColor(eigene);
+                f->accept();
+            }));
         QCOMPARE(Feld<Farbfeld>(&zweiter, "Shape2")->Farbe(), eigene);
+    }
+
+    // Regression: shifted labels on a bottom axis far beyond 2^53 ended in an endless loop, the
+    // step between labels (4) being smaller than the spacing of doubles there (16).
+    void VersetzteBeschriftungGrosserXWerteEndet() {
+        Diagramm d = Beispiel();
+        d.XFest = true;
+        d.XVon = 1e17;
+        d.XBis = 1e17 + 64;
+        d.XVersatz = 1;
+        chart->Zeichnen(d);
+        auto* achse = qobject_cast<QCategoryAxis*>(chart->AchseX());
+        QVERIFY(achse);
+        QCOMPARE(achse->min(), 1e17);
+        QVERIFY(achse->count() >= 1 && achse->count() <= 20);
     }
 
     // Each filter writes its format under the name the extension rule gives.
@@ -396,19 +414,21 @@ private slots:
             // The buttons open the adjustment dialog of this chart and the picture save dialog,
             // whose chosen filter decides the format.
             QString klasse;
-            BeimNaechstenDialog<Grafikanpassung>([&klasse](Grafikanpassung* a) {
-                klasse = a->objectName();
-                a->reject();
-            });
-            QTest::mouseClick(seite->findChild<QPushButton*>("GAnpassenBtn"), Qt::LeftButton);
+            QVERIFY(ImNaechstenDialog<Grafikanpassung>(
+                [&] { QTest::mouseClick(seite->findChild<QPushButton*>("GAnpassenBtn"), Qt::LeftButton); },
+                [&klasse](Grafikanpassung* a) {
+                    klasse = a->objectName();
+                    a->reject();
+                }));
             QCOMPARE(klasse, QString("TNormal_G"));
             QTemporaryDir ordner;
-            BeimNaechstenDialog<QFileDialog>([&ordner](QFileDialog* f) {
-                f->selectNameFilter("SVG-Vektorgrafiken (*.svg)");
-                f->selectFile(ordner.filePath("plot"));
-                static_cast<QDialog*>(f)->accept();
-            });
-            QTest::mouseClick(seite->findChild<QPushButton*>("GSpeichernBtn"), Qt::LeftButton);
+            QVERIFY(ImNaechstenDialog<QFileDialog>(
+                [&] { QTest::mouseClick(seite->findChild<QPushButton*>("GSpeichernBtn"), Qt::LeftButton); },
+                [&ordner](QFileDialog* f) {
+                    f->selectNameFilter("SVG-Vektorgrafiken (*.svg)");
+                    f->selectFile(ordner.filePath("plot"));
+                    static_cast<QDialog*>(f)->accept();
+                }));
             QCOMPARE(Anfang(ordner.filePath("plot.svg"), 5), QByteArray("<?xml"));
 
             d->Seiten()->setCurrentIndex(3);

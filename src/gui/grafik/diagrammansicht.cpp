@@ -469,8 +469,13 @@ void Diagrammansicht::Achsen(const Diagramm& daten) {
         kategorieachseX_->setStartValue(von);
         const double erste = std::floor(von) + 1, letzte = std::floor(bis);
         const double schritt = std::max(1.0, std::ceil((letzte - erste + 1) / 20));
-        for (double x = erste; x <= letzte; x += schritt)
+        // Counted, not stepped: beyond 2^53 adding the step leaves x where it is.
+        const int anzahl =
+            letzte >= erste ? static_cast<int>(std::min(20.0, (letzte - erste) / schritt)) + 1 : 0;
+        for (int i = 0; i < anzahl; ++i) {
+            const double x = erste + i * schritt;
             kategorieachseX_->append(QString::number(x + daten.XVersatz), x);
+        }
         kategorieachseX_->setRange(von, bis);
         XAchseWaehlen(kategorieachseX_);
     } else {
