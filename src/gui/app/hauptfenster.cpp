@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -18,6 +17,8 @@
 #include "gui/app/meldung.h"
 #include "gui/app/optionsdialoge.h"
 #include "gui/dialoge/dialogfabrik.h"
+#include "gui/grafik/anpassen.h"
+#include "gui/grafik/grafikformen.h"
 #include "gui/rahmen/drucker.h"
 #include "gui/rahmen/hilfe.h"
 #include "gui/rahmen/programmzustand.h"
@@ -270,12 +271,9 @@ void TMainForm::MenuesAnlegen() {
 }
 
 void TMainForm::FormShow() {
-    for (std::size_t i = 0; i < kBenutzerfarben.size(); ++i) {
-        const unsigned bgr = kBenutzerfarben[i];
-        const QColor farbe(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
-        Zustand().Benutzerfarben[i] = farbe;
-        QColorDialog::setCustomColor(static_cast<int>(i), farbe);
-    }
+    for (std::size_t i = 0; i < kBenutzerfarben.size(); ++i)
+        Zustand().Benutzerfarben[i] = Farbwert(kBenutzerfarben[i]);
+    BenutzerfarbenLaden();
     Zuruecksetzen();
 }
 
