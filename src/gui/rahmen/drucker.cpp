@@ -3,13 +3,13 @@
 #include <QCoreApplication>
 #include <QFontDialog>
 #include <QFontMetrics>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <functional>
 
+#include "gui/rahmen/meldungen.h"
 #include "gui/rahmen/programmzustand.h"
 #include "kern/bericht/kopf.h"
 #include "kern/uhr.h"
@@ -98,9 +98,7 @@ bool Druckdialog(QWidget* eltern) {
 
 // QPainter fails quietly when the printer (or the output file) cannot be opened; say so.
 void Druckfehler(QWidget* eltern, int seiten) {
-    if (seiten == 0)
-        QMessageBox::critical(eltern, QString(),
-                              QStringLiteral("Der Druckauftrag konnte nicht gestartet werden!"));
+    if (seiten == 0) Meldungsfenster(eltern).Fehler("Der Druckauftrag konnte nicht gestartet werden!");
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSplitter>
 #include <QTabWidget>
@@ -16,6 +15,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "gui/rahmen/meldungen.h"
 #include "kern/dateien/einstellungen.h"
 #include "kern/dateien/hilfeverzeichnis.h"
 
@@ -146,8 +146,8 @@ QPointer<Hilfefenster>& Fenster() {
 // The window, created on first use; nullptr (after the warning) when the pages are missing.
 Hilfefenster* Bereit(QWidget* ausloeser) {
     if (!HilfeVorhanden()) {
-        QMessageBox::warning(ausloeser, "Warnung",
-                             "Hilfedatei nicht gefunden! Programm sollte neu installiert werden!");
+        Meldungsfenster(ausloeser).Warnung(
+            "Hilfedatei nicht gefunden! Programm sollte neu installiert werden!");
         return nullptr;
     }
     if (!Fenster()) Fenster() = new Hilfefenster;
