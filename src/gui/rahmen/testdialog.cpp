@@ -261,8 +261,6 @@ void Testdialog::RueckfragenSetzen(std::unique_ptr<Rueckfragen> fragen) {
     for (Gitter* g : tabellen_) g->FragenSetzen(fragen_.get());
 }
 
-Gitter* Testdialog::AktivesGitter() const { return aktiv_; }
-
 // ---------------------------------------------------------------- show, close
 
 void Testdialog::FormShow() {
@@ -317,7 +315,7 @@ void Testdialog::RechnenBtnClick() {
     Systemuhr uhr;
     Eingabe eingabe;
     for (const Gitter* g : tabellen_) eingabe.Tabellen.push_back(g->Daten());
-    for (const auto& [name, leser] : felder_) eingabe.Optionsfelder.Setzen(name, leser());
+    eingabe.Optionsfelder = Optionsfelder();
     eingabe.Optionen = Zustand().Optionen;
     eingabe.Format = Zustand().Format;
     eingabe.Zeit = &uhr;
@@ -446,10 +444,8 @@ void Testdialog::DruckenBtnClick() {
 }
 
 void Testdialog::ErgDruckenBtnClick() {
-    QStringList zeilen;
-    if (!erg->document()->isEmpty()) zeilen = erg->toPlainText().split(QLatin1Char('\n'));
     ErgebnisDrucken(this, QStringLiteral("Ergebnis ") + QString::fromStdString(verfahren_.Fenstertitel),
-                    zeilen);
+                    Berichtszeilen());
 }
 
 // ---------------------------------------------------------------- keys of the window

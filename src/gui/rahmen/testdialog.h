@@ -104,7 +104,6 @@ protected:
     QPushButton* HilfeBtn;
 
 private:
-    Gitter* AktivesGitter() const;
     void ErgebnisLeeren();
     bool FensterTaste(QWidget* ziel, QKeyEvent* taste);
     void OptionsfelderAufbauen();
