@@ -15,6 +15,7 @@
 #include "gui/rahmen/hilfe.h"
 #include "gui/rahmen/programmzustand.h"
 #include "kern/eingabe/ganzzahl_pruefen.h"
+#include "kern/eingabe/zahl_lesen.h"
 
 namespace vek {
 
@@ -110,7 +111,8 @@ bool TOptdialog::OKBtnClick() {
     // The field is checked whichever item is chosen.
     if (!FeldPruefen(Abbruch_, 1, 4000)) return false;
     Zustand().Optionen.MaxRechenzeit =
-        abbruchNach_->isChecked() ? static_cast<std::uint32_t>(Abbruch_->text().trimmed().toLong()) : 30000;
+        abbruchNach_->isChecked() ? static_cast<std::uint32_t>(*GanzzahlLesen(Abbruch_->text().toStdString()))
+                                  : 30000;
     return true;
 }
 
@@ -164,8 +166,8 @@ bool TAusgdialog::OKBtnClick() {
     o.ZeigeHypothesen = AHypothesen_.anzeigen->isChecked();
     o.ZeigeStichprobengroesse = AStichprobengroesse_.anzeigen->isChecked();
     o.ZeigeWarnungen = AWarnungen_.anzeigen->isChecked();
-    o.NachkommaPruef = static_cast<std::int8_t>(Nachkommpr_->text().trimmed().toInt());
-    o.NachkommaIrrtum = static_cast<std::int8_t>(Nachkommir_->text().trimmed().toInt());
+    o.NachkommaPruef = static_cast<std::int8_t>(*GanzzahlLesen(Nachkommpr_->text().toStdString()));
+    o.NachkommaIrrtum = static_cast<std::int8_t>(*GanzzahlLesen(Nachkommir_->text().toStdString()));
     return true;
 }
 
