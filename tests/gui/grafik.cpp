@@ -426,7 +426,10 @@ private slots:
                 [&] { QTest::mouseClick(seite->findChild<QPushButton*>("GSpeichernBtn"), Qt::LeftButton); },
                 [&ordner](QFileDialog* f) {
                     f->selectNameFilter("SVG-Vektorgrafiken (*.svg)");
+                    // selectFile() sets the folder but leaves the name field alone while that field
+                    // has the focus (which depends on window activation timing): type the name.
                     f->selectFile(ordner.filePath("plot"));
+                    f->findChild<QLineEdit*>("fileNameEdit")->setText("plot");
                     static_cast<QDialog*>(f)->accept();
                 }));
             QCOMPARE(Anfang(ordner.filePath("plot.svg"), 5), QByteArray("<?xml"));

@@ -494,9 +494,9 @@ bool Gitter::TextSetzen(const std::string& text) {
     return true;
 }
 
-void Gitter::AuswahlKopieren() {
+bool Gitter::AuswahlKopieren() {
     EditorSchliessen();
-    TextSetzen(BereichText(Daten(), Auswahl()));
+    return TextSetzen(BereichText(Daten(), Auswahl()));
 }
 
 void Gitter::AlleDatenKopieren() {
@@ -516,8 +516,8 @@ void Gitter::BereichLoeschen() {
 }
 
 void Gitter::Ausschneiden() {
-    AuswahlKopieren();
-    BereichLoeschen();
+    // Cells are emptied only once their text is safely on the clipboard.
+    if (AuswahlKopieren()) BereichLoeschen();
 }
 
 bool Gitter::TabelleLeeren() {
