@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +89,12 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
         auto* g = new Gitter(form, TabSheet1);
         g->setObjectName(QStringLiteral("tabelle%1").arg(nummer++));
         g->FragenSetzen(fragen_.get());
-        g->setMinimumSize(260 + 100 * std::min(form.Spalten, 4), 380);
+        // As wide as its columns (up to four shown at once), never wider: no empty white area
+        // beside a one-column grid when the report page widens the window.
+        const int inhalt = g->verticalHeader()->sizeHint().width() + g->horizontalHeader()->length() +
+                           g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth();
+        g->setMinimumSize(std::min(inhalt, 260 + 100 * std::min(form.Spalten, 4)), 380);
+        g->setMaximumWidth(std::max(inhalt, g->minimumWidth()));
         connect(g, &Gitter::Vergrauen, this, &Testdialog::Ergvergrauen);
         daten->addWidget(g);
         tabellen_.push_back(g);
@@ -106,6 +113,7 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
          {RechnenBtn, FromClipboardBtn, LadenBtn, ClearBtn, MarkierBtn, SpeichernBtn, ExportBtn, DruckenBtn})
         knoepfe->addWidget(k);
     knoepfe->addStretch();
+    daten->addStretch();
     daten->addLayout(knoepfe);
 
     // "Optionen": the procedure's fields, then "&Rechnen".
@@ -127,6 +135,9 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     QFont schrift(QStringLiteral("Monospace"));
     schrift.setStyleHint(QFont::TypeWriter);
     erg->setFont(schrift);
+    // Room for a whole report line of the usual length without scrolling sideways.
+    erg->setMinimumWidth(QFontMetrics(schrift).horizontalAdvance(QString(92, QLatin1Char('0'))) +
+                         erg->verticalScrollBar()->sizeHint().width() + 2 * erg->frameWidth() + 8);
     connect(erg, &QPlainTextEdit::textChanged, this, [this] {
         if (vergraut_ && erg->document()->isEmpty()) vergraut_ = false;
     });
