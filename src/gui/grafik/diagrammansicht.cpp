@@ -217,63 +217,45 @@ void Diagrammansicht::TitelSetzen(Titelart art, const Titelzustand& z) {
 }
 
 QScatterSeries* Diagrammansicht::Punktreihe(const QString& name) const {
-    for (const auto& p : punkte_)
-        if (p.reihe->objectName() == name) return p.reihe;
-    return nullptr;
+    const auto* p = NachName(punkte_, name);
+    return p ? p->reihe : nullptr;
 }
 
 QLineSeries* Diagrammansicht::Linienreihe(const QString& name) const {
-    for (const auto& l : linien_)
-        if (l.reihe->objectName() == name) return l.reihe;
-    return nullptr;
+    const auto* l = NachName(linien_, name);
+    return l ? l->reihe : nullptr;
 }
 
 QAreaSeries* Diagrammansicht::Saeulenreihe(const QString& name) const {
-    for (const auto& s : saeulen_)
-        if (s.reihe->objectName() == name) return s.reihe;
-    return nullptr;
+    const auto* s = NachName(saeulen_, name);
+    return s ? s->reihe : nullptr;
 }
 
 Punktstil Diagrammansicht::Punkte(const QString& reihe) const {
-    for (const auto& p : punkte_)
-        if (p.reihe->objectName() == reihe) return p.stil;
-    return {};
+    const auto* p = NachName(punkte_, reihe);
+    return p ? p->stil : Punktstil{};
 }
 
 void Diagrammansicht::PunkteSetzen(const QString& reihe, const Punktstil& stil) {
-    for (auto& p : punkte_)
-        if (p.reihe->objectName() == reihe) {
-            p.stil = stil;
-            Stilen(p);
-        }
+    StilSetzen(punkte_, reihe, stil);
 }
 
 Linienstil Diagrammansicht::Linie(const QString& reihe) const {
-    for (const auto& l : linien_)
-        if (l.reihe->objectName() == reihe) return l.stil;
-    return {};
+    const auto* l = NachName(linien_, reihe);
+    return l ? l->stil : Linienstil{};
 }
 
 void Diagrammansicht::LinieSetzen(const QString& reihe, const Linienstil& stil) {
-    for (auto& l : linien_)
-        if (l.reihe->objectName() == reihe) {
-            l.stil = stil;
-            Stilen(l);
-        }
+    StilSetzen(linien_, reihe, stil);
 }
 
 Saeulenstil Diagrammansicht::Saeulen(const QString& reihe) const {
-    for (const auto& s : saeulen_)
-        if (s.reihe->objectName() == reihe) return s.stil;
-    return {};
+    const auto* s = NachName(saeulen_, reihe);
+    return s ? s->stil : Saeulenstil{};
 }
 
 void Diagrammansicht::SaeulenSetzen(const QString& reihe, const Saeulenstil& stil) {
-    for (auto& s : saeulen_)
-        if (s.reihe->objectName() == reihe) {
-            s.stil = stil;
-            Stilen(s);
-        }
+    StilSetzen(saeulen_, reihe, stil);
 }
 
 QColor Diagrammansicht::Reihenfarbe(const QString& reihe) const {

@@ -155,6 +155,22 @@ private:
     void Stilen(Punkte_& p);
     void Stilen(Linie_& l);
     void Stilen(Saeulen_& s);
+    // The first series of a list with this name, or nullptr.
+    template <class Eintrag>
+    static const Eintrag* NachName(const std::vector<Eintrag>& liste, const QString& name) {
+        for (const auto& e : liste)
+            if (e.reihe->objectName() == name) return &e;
+        return nullptr;
+    }
+    // Gives every series of a list with this name (the designed one and its copies) the style.
+    template <class Eintrag, class Stil>
+    void StilSetzen(std::vector<Eintrag>& liste, const QString& name, const Stil& stil) {
+        for (auto& e : liste)
+            if (e.reihe->objectName() == name) {
+                e.stil = stil;
+                Stilen(e);
+            }
+    }
     void Malen(QPainter& maler, const QRectF& ziel) const;
     Titelzustand& Element(Titelart art);
     const Titelzustand& Element(Titelart art) const;
