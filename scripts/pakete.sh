@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the reference computations need.
 set -euo pipefail
 pakete=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-        qt6-base-dev qt6-base-dev-tools qt6-charts-dev qt6-svg-dev libqt6svg6 libgl-dev
+        qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6 libgl-dev
         fonts-dejavu-core)
 fehlt=()
 for p in "${pakete[@]}"; do
