@@ -6,12 +6,18 @@ bash scripts/pakete.sh
 build="${VEK_BUILD:-build}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # When a library gains its first Qt header, CMake rewrites the moc settings but the moc step may
-# not notice; start that step afresh for every target whose settings are newer than its last run.
+# not notice; start that step afresh for every target whose settings differ from those of its last
+# build. Compared without the list of CMake files read, which differs after the very first configure
+# although nothing changed for moc.
+moc_einstellungen() { sed '/"CMAKE_LIST_FILES" :/,/^\t\],*$/d' "$1/AutogenInfo.json"; }
 for d in "$build"/CMakeFiles/*_autogen.dir; do
   [ -d "$d" ] || continue
-  if [ "$d/AutogenInfo.json" -nt "$d/ParseCache.txt" ]; then
+  if ! moc_einstellungen "$d" | cmp -s - "$d/AutogenInfo.gebaut"; then
     rm -f "$d/ParseCache.txt" "$d/AutogenUsed.txt"
     rm -rf "$build/$(basename "$d" .dir)"
   fi
 done
 cmake --build "$build" -j "$(nproc)"
+for d in "$build"/CMakeFiles/*_autogen.dir; do
+  if [ -d "$d" ]; then moc_einstellungen "$d" > "$d/AutogenInfo.gebaut"; fi
+done
