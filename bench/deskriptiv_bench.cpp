@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "kern/verfahren/deskriptiv.h"
+#include "kern/verfahren/beschreibung/deskriptiv.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "kern/numerik/rangbildung.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/spannweite.h"
-#include "kern/numerik/uverteilung.h"
+#include "kern/numerik/rangverteilungen/uverteilung.h"
 #include "kern/numerik/zufall.h"
 
 namespace {

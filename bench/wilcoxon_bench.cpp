@@ -5,7 +5,7 @@
 //     c(3000,2250750))) print(system.time(for (i in 1:5) psignrank(a[2] + -1:1, a[1]))/5)'
 #include <benchmark/benchmark.h>
 
-#include "kern/verfahren/wilcoxon_verteilung.h"
+#include "kern/numerik/rangverteilungen/wilcoxon_verteilung.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "kern/format.h"
 #include "kern/optionen.h"
-#include "kern/verfahren/rechnung.h"
+#include "kern/rechnung/rechnung.h"
 
 namespace vek {
 

@@ -10,7 +10,7 @@
 #include "kern/dateien/vek_datei.h"
 #include "kern/eingabe/einfuegen.h"
 #include "kern/fehler.h"
-#include "kern/verfahren/rechnung.h"
+#include "kern/rechnung/rechnung.h"
 
 namespace vek {
 namespace {

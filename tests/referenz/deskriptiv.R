@@ -1,4 +1,4 @@
-# Reference values for tests/kern/deskriptiv: Rscript tests/referenz/deskriptiv.R
+# Reference values for tests/kern/verfahren/beschreibung: Rscript tests/referenz/deskriptiv.R
 # Quartiles as medians of the lower and upper half (middle value left out for odd n), whisker ends
 # as the most extreme values within 1.5 IQR of the box, skewness G1 and excess G2 (the unbiased
 # estimators), kurtosis m4 / m2^2 with divisor n, geometric and harmonic mean.

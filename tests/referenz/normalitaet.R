@@ -1,4 +1,5 @@
-# Reference values for tests/kern/normalitaet (Rscript normalitaet.R). R's shapiro.test is AS R94;
+# Reference values for tests/kern/numerik/normalitaetstests_test.cpp and
+# tests/kern/verfahren/eine_stichprobe/normvert_test.cpp (Rscript normalitaet.R). R's shapiro.test is AS R94;
 # the moment statistics use the textbook forms G1 = g1 sqrt(n(n-1))/(n-2) and
 # G2 = ((n+1) g2 + 6)(n-1)/((n-2)(n-3)), D'Agostino (1970) and Anscombe-Glynn (1983).
 stichproben <- list(

@@ -1,4 +1,4 @@
-# Reference values for the one-sample t-test (tests/kern/t_test_1/t_test_1_test.cpp).
+# Reference values for the one-sample t-test (tests/kern/verfahren/eine_stichprobe/t_test_1_test.cpp).
 # Run: Rscript tests/referenz/t_test_1.R
 # For each sample: t, df, two-sided p, p1 (alternative "greater"), p2 (alternative "less").
 faelle <- list(

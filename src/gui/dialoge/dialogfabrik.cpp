@@ -5,7 +5,7 @@
 #include "gui/dialoge/deskriptiv.h"
 #include "gui/grafik/grafikdialog.h"
 #include "gui/rahmen/testdialog.h"
-#include "kern/verfahren/rechnung.h"
+#include "kern/rechnung/rechnung.h"
 
 namespace vek {
 

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "kern/dateien/bilddatei.h"
-#include "kern/verfahren/rechnung.h"
+#include "kern/rechnung/rechnung.h"
 
 class QAreaSeries;
 class QCategoryAxis;

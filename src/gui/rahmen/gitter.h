@@ -10,7 +10,7 @@
 #include "kern/eingabe/auswahl.h"
 #include "kern/eingabe/tabelle.h"
 #include "kern/rueckfragen.h"
-#include "kern/verfahren/rechnung.h"
+#include "kern/rechnung/rechnung.h"
 
 class QLineEdit;
 class QMenu;

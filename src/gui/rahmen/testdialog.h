@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "kern/rueckfragen.h"
-#include "kern/verfahren/rechnung.h"
+#include "kern/rechnung/rechnung.h"
 
 class QPlainTextEdit;
 class QPushButton;

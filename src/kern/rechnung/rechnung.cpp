@@ -1,0 +1,118 @@
+#include "kern/rechnung/rechnung.h"
+
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include "kern/eingabe/optionsfeld.h"
+#include "kern/eingabe/paare_lesen.h"
+#include "kern/eingabe/zahl_lesen.h"
+#include "kern/fehler.h"
+
+namespace vek {
+
+const std::string& Felder::Text(const std::string& name) const {
+    static const std::string leer;
+    const auto it = werte_.find(name);
+    return it == werte_.end() ? leer : it->second;
+}
+
+int Felder::Index(const std::string& name) const {
+    const auto wert = GanzzahlLesen(Text(name));
+    return wert ? static_cast<int>(*wert) : -1;
+}
+
+bool Felder::An(const std::string& name) const { return Text(name) == "an"; }
+
+const Verfahren* VerfahrenNamens(const std::string& name) {
+    for (const Verfahren* v : AlleVerfahren())
+        if (v->Name == name) return v;
+    return nullptr;
+}
+
+Rechnung::Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const std::string& titel)
+    : Bericht(eingabe.Optionen, eingabe.Format), eingabe_(eingabe), rueckfragen_(rueckfragen) {
+    if (!eingabe.Zeit) throw std::invalid_argument("Rechnung ohne Uhr");
+    Beginnen(titel, *eingabe.Zeit);
+}
+
+void Rechnung::Fehler(const Eingabefehler& fehler) {
+    rueckfragen_.Fehler(fehler.Meldung);
+    seite_ = fehler.Seite;
+}
+
+std::optional<std::vector<double>> Rechnung::Spalte(int spalte, const Spaltenregel& regel, int tabelle) {
+    std::vector<double> werte;
+    const Tabelle& t = eingabe_.Tabellen.at(static_cast<std::size_t>(tabelle - 1));
+    if (const auto fehler = SpalteLesen(t, spalte, regel, eingabe_.Format, rueckfragen_, werte)) {
+        Fehler(*fehler);
+        return std::nullopt;
+    }
+    return werte;
+}
+
+std::optional<Zweistichprobenfeld> Rechnung::Paare(int spalte1, int spalte2, int tabelle) {
+    Zweistichprobenfeld paare;
+    const Tabelle& t = eingabe_.Tabellen.at(static_cast<std::size_t>(tabelle - 1));
+    if (const auto fehler =
+            PaareLesen(t, spalte1, spalte2, eingabe_.Format, rueckfragen_, paare.Zeile1, paare.Zeile2)) {
+        Fehler(*fehler);
+        return std::nullopt;
+    }
+    return paare;
+}
+
+std::optional<double> Rechnung::Feldwert(const std::string& feld, const std::string& name,
+                                         Feldpruefung pruefen) {
+    double wert = 0;
+    if (const auto fehler = pruefen(eingabe_.Optionsfelder.Text(feld), name, eingabe_.Format, wert)) {
+        Fehler(*fehler);
+        return std::nullopt;
+    }
+    return wert;
+}
+
+std::optional<double> Rechnung::Niveau(const std::string& feld, const std::string& name) {
+    return Feldwert(feld, name, &NiveauPruefen);
+}
+
+std::optional<double> Rechnung::Zahl(const std::string& feld, const std::string& name) {
+    return Feldwert(feld, name, &ZahlPruefen);
+}
+
+std::optional<Signifikanzniveau> Rechnung::Signifikanz(const std::string& feld, const std::string& name) {
+    const auto wert = Niveau(feld, name);
+    if (!wert) return std::nullopt;
+    return Signifikanzniveau{*wert, eingabe_.Optionsfelder.Text(feld)};
+}
+
+Ergebnis Rechnung::Ende() {
+    Ergebnis ergebnis;
+    ergebnis.Zeilen = Abgeben();
+    ergebnis.Seite = seite_;
+    return ergebnis;
+}
+
+std::string Feldvorgabe(const Feldbeschreibung& feld, char dezimaltrenner) {
+    std::string vorgabe = feld.Vorgabe;
+    if (feld.Typ == Feldbeschreibung::Art::Text)
+        std::replace(vorgabe.begin(), vorgabe.end(), '.', dezimaltrenner);
+    return vorgabe;
+}
+
+std::optional<Ergebnis> Berechnen(const Verfahren& verfahren, const Eingabe& eingabe, Rueckfragen& fragen) {
+    try {
+        return verfahren.Rechnen(eingabe, fragen);
+    } catch (const UnbeantworteteFrage&) {
+        throw;
+    } catch (const Programmabbruch& p) {
+        fragen.Fehler(p.Text());
+    } catch (const std::bad_alloc&) {
+        fragen.Fehler("Nicht genügend Speicher! Berechnung abgebrochen!");
+    } catch (const std::exception& e) {
+        fragen.Fehler(std::string(e.what()) + " Berechnung abgebrochen!");
+    }
+    return std::nullopt;
+}
+
+}  // namespace vek

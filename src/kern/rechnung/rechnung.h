@@ -1,0 +1,195 @@
+#pragma once
+// The shape of every procedure's computation: texts in (grids, option fields, global options, locale
+// format, clock), questions through Rueckfragen, report lines and the page to show out. The GUI
+// dialogs and vek-rechnen both build their windows and flags from a Verfahren description.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "kern/bericht/bericht.h"
+#include "kern/eingabe/eingabefehler.h"  // Seite
+#include "kern/eingabe/spalte_lesen.h"
+#include "kern/eingabe/tabelle.h"
+#include "kern/format.h"
+#include "kern/optionen.h"
+#include "kern/rueckfragen.h"
+#include "kern/uhr.h"
+#include "kern/rechnung/stichproben.h"
+
+namespace vek {
+
+// Option fields by their names in the dialog. Edit fields hold the text as typed, radio groups the
+// index of the chosen item as decimal text, check boxes "an" or "aus".
+class Felder {
+public:
+    void Setzen(const std::string& name, std::string wert) { werte_[name] = std::move(wert); }
+    const std::string& Text(const std::string& name) const;
+    int Index(const std::string& name) const;  // radio group; -1 when unset or not a number
+    bool An(const std::string& name) const;    // check box
+    bool Hat(const std::string& name) const { return werte_.count(name) != 0; }
+    const std::map<std::string, std::string>& Alle() const { return werte_; }
+
+private:
+    std::map<std::string, std::string> werte_;
+};
+
+struct Eingabe {
+    std::vector<Tabelle> Tabellen;  // tabelle1, tabelle2, ...
+    Felder Optionsfelder;
+    GlobaleOptionen Optionen;
+    Formateinstellungen Format;
+    const Uhr* Zeit = nullptr;           // never null when a computation runs
+    std::uint32_t Zufallsstartwert = 0;  // seed of the platform generator where a procedure needs one
+};
+
+// A chart of a result page as plain data: its titles (empty when the chart shows none), bar series
+// drawn first, then line series drawn as lines through their points, then point series drawn as
+// markers, each group in the order given. A series' Name is the designed series it stands for
+// ("Series1", ...); copies made for further samples carry the name of the series they copy.
+struct Punkt {
+    double x = 0, y = 0;
+    bool operator==(const Punkt&) const = default;
+};
+// Marker shapes of point series.
+enum class Punktform { Kreis, Quadrat, Dreieck, Diamant, Sechseck };
+struct Diagrammreihe {
+    std::string Name;
+    std::vector<Punkt> Punkte;
+    int Linienstaerke = 0;            // pen width of a line series; 0: the chart's default
+    Punktform Form = Punktform::Kreis;  // marker of a point series
+    std::int32_t Farbe = -1;          // 0xRRGGBB; -1: the chart's default
+};
+// A bar at x from Von (its origin) to Bis; Von may lie above Bis.
+struct Saeule {
+    double x = 0, Von = 0, Bis = 0;
+    bool operator==(const Saeule&) const = default;
+};
+struct Saeulenreihe {
+    std::string Name;
+    std::vector<Saeule> Saeulen;
+    double Breite = 0.7;  // bar width in units of the x axis
+    std::int32_t Farbe = -1;
+};
+struct Diagramm {
+    std::string Titel, AchseX, AchseY;
+    std::vector<Diagrammreihe> Punktreihen;
+    std::vector<Diagrammreihe> Linienreihen;
+    std::vector<Saeulenreihe> Saeulenreihen;
+    std::string Seitenname;  // label of the page when a chart page shows several charts in turn
+    // Bottom axis: fixed from XVon to XBis when XFest, else scaled to the data; its tick labels shown
+    // when XBeschriftung, each label reading x + XVersatz.
+    bool XFest = false;
+    double XVon = 0, XBis = 0;
+    bool XBeschriftung = true;
+    double XVersatz = 0;
+};
+
+struct Ergebnis {
+    std::vector<std::string> Zeilen;        // the report, UTF-8, one entry per line
+    int Seite = SeiteErgebnis;              // the page to show afterwards
+    std::vector<Tabelle> Ergebnistabellen;  // result grids of dialogs that have them
+    std::vector<Diagramm> Diagramme;        // charts of the page "Grafik"; none when nothing is drawn
+};
+
+// One run of a procedure's computation: the report begun with header, title and an empty line, the
+// input checks that show their error box and remember the page to show, and the result. A
+// procedure's Rechnen reads
+//     Rechnung r(eingabe, rueckfragen, "t-Test für eine Stichprobe");
+//     const auto x = r.Spalte(1, regel);
+//     if (!x) return r.Ende();
+//     ... r.Zeile(...) ...
+//     return r.Ende();
+// After a refused input the report keeps its first three lines and the result names the faulty page.
+class Rechnung : public Bericht {
+public:
+    Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const std::string& titel);
+
+    // Column `spalte` of grid `tabelle` (both 1-based) by the column-reading rule; the sample is
+    // 1-based, element 0 unused (kern/eingabe/spalte_lesen.h).
+    std::optional<std::vector<double>> Spalte(int spalte, const Spaltenregel& regel, int tabelle = 1);
+    // Columns `spalte1` and `spalte2` of grid `tabelle` as pairs (kern/eingabe/paare_lesen.h), in
+    // Zeile1 and Zeile2.
+    std::optional<Zweistichprobenfeld> Paare(int spalte1, int spalte2, int tabelle = 1);
+    // Option field `feld` checked as a level named `name` ("Signifikanzniveau", ...).
+    std::optional<double> Niveau(const std::string& feld, const std::string& name);
+    // Option field `feld` checked as a number named `name` ("Vergleichswert").
+    std::optional<double> Zahl(const std::string& feld, const std::string& name);
+    // The level in option field `feld` with its text as typed, for the decision lines.
+    std::optional<Signifikanzniveau> Signifikanz(const std::string& feld,
+                                                 const std::string& name = "Signifikanzniveau");
+
+    // Shows the error box and remembers the page; for a procedure's own input checks.
+    void Fehler(const Eingabefehler& fehler);
+
+    const Eingabe& Daten() const { return eingabe_; }
+    Rueckfragen& Fragen() { return rueckfragen_; }
+
+    // The result: the report and the page to show ("Ergebnis", or the page of a refused input).
+    Ergebnis Ende();
+
+private:
+    using Feldpruefung = std::optional<Eingabefehler> (*)(std::string_view, const std::string&,
+                                                          const Formateinstellungen&, double&);
+    std::optional<double> Feldwert(const std::string& feld, const std::string& name, Feldpruefung pruefen);
+
+    const Eingabe& eingabe_;
+    Rueckfragen& rueckfragen_;
+    int seite_ = SeiteErgebnis;
+};
+
+// Description of a grid of a dialog.
+struct Tabellenbeschreibung {
+    int Spalten = 1;
+    int Zeilen = 1000;
+    std::vector<std::string> Spaltenkoepfe;  // "Stichprobe", or "Stichprobe 1", "Stichprobe 2", ...
+    std::string Zeilenkopf = "Wert ";        // row i is captioned Zeilenkopf + i
+};
+
+// Description of an option field. Vorgabe is the default in the field's own form (see Felder);
+// a level default such as "0.05" is written with '.' and shown with the locale's separator.
+struct Feldbeschreibung {
+    enum class Art { Text, Auswahl, Haken };
+    std::string Name;
+    Art Typ = Art::Text;
+    std::string Beschriftung;
+    std::vector<std::string> Eintraege;  // items of a radio group
+    std::string Vorgabe;
+    // Edit field of a check box (a prerequisite's level): the name of that box. The field is enabled
+    // only while the box is ticked and is refilled with Vorgabe when the box is ticked while it is empty.
+    std::string Freigabe = {};
+};
+
+struct Verfahren {
+    std::string Name;          // class name without the leading T: "T_Test_1", "Normvert", ...
+    std::string Fenstertitel;  // window caption, also the report title
+    std::vector<Tabellenbeschreibung> Tabellen;
+    std::vector<Feldbeschreibung> Felder;
+    std::vector<int> Hilfekontexte;  // by page; the last one also serves every further page
+    std::function<Ergebnis(const Eingabe&, Rueckfragen&)> Rechnen;
+    // Further pages that each show a chart, after "Ergebnis" ("Grafik"); Ergebnis::Diagramme[i]
+    // belongs to the i-th of them.
+    std::vector<std::string> Grafikseiten = {};
+    // Instead: the one chart page leafs through all of Ergebnis::Diagramme, chosen by its scroll bar
+    // and named by each Diagramm's Seitenname.
+    bool GrafikBlaettern = false;
+};
+
+// Every procedure the program offers, in no particular order. One line per procedure in
+// verzeichnis.cpp.
+const std::vector<const Verfahren*>& AlleVerfahren();
+const Verfahren* VerfahrenNamens(const std::string& name);
+
+// The default of a field as the dialog shows it: a '.' in an edit field's default becomes the
+// locale's decimal separator.
+std::string Feldvorgabe(const Feldbeschreibung& feld, char dezimaltrenner);
+
+// Runs a procedure's computation for a front end. A numerical error (Programmabbruch), exhausted
+// memory or any other failure ends the computation with the error box, never the program; the
+// result is then empty. An unanswered question (UnbeantworteteFrage) passes through.
+std::optional<Ergebnis> Berechnen(const Verfahren& verfahren, const Eingabe& eingabe, Rueckfragen& fragen);
+
+}  // namespace vek

@@ -1,0 +1,19 @@
+#include "kern/rechnung/rechnung.h"
+#include "kern/verfahren/beschreibung/deskriptiv.h"
+#include "kern/verfahren/eine_stichprobe/normvert.h"
+#include "kern/verfahren/eine_stichprobe/t_test_1.h"
+#include "kern/verfahren/eine_stichprobe/wilcoxon.h"
+#include "kern/verfahren/zwei_stichproben/wilcoxon_2.h"
+
+namespace vek {
+
+const std::vector<const Verfahren*>& AlleVerfahren() {
+    // Each procedure adds its description here.
+    static const std::vector<const Verfahren*> alle = {
+        &TNormvert::Beschreibung(),   &TWilcoxon_1::Beschreibung(), &TWilcoxon_2::Beschreibung(),
+        &TDeskriptiv::Beschreibung(), &TT_Test_1::Beschreibung(),
+    };
+    return alle;
+}
+
+}  // namespace vek

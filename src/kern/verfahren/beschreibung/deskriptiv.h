@@ -1,0 +1,48 @@
+#pragma once
+// "Kennwerte und Verteilung": the statistics the user ticks for up to 15 samples, and their
+// distribution drawn as box plots (with or without outlier marks) or as bars with the standard
+// deviation, chosen by the user or by a normality test per sample.
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "kern/rechnung/rechnung.h"
+
+namespace vek {
+
+class TDeskriptiv {
+public:
+    static const Verfahren& Beschreibung();
+    static Ergebnis Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen);
+};
+
+// Lower and upper quartile of sorted values (n >= 1): the medians of the lower and the upper half,
+// the middle value left out when n is odd. n = 5 gives (x1 + x2) / 2 and (x4 + x5) / 2.
+struct Quartile {
+    long double unten = 0, oben = 0;
+};
+Quartile QuartileBerechnen(std::span<const double> sortiert);
+
+// Everything the dialog reports about one sample of n >= 3 values. Central sums are taken in a second
+// pass around the mean, so a large mean against a small spread loses no digits.
+struct Kennwerte {
+    int n = 0;
+    long double Median = 0, Q1 = 0, Q3 = 0, IQR = 0;
+    long double WhiskerUnten = 0, WhiskerOben = 0;  // the most extreme values within 1.5 IQR of the box
+    long double Minimum = 0, Maximum = 0;
+    long double Summe = 0, Mittelwert = 0;
+    long double SS = 0;    // sum of squared deviations from the mean
+    long double s = 0;     // sample standard deviation, divisor n - 1
+    bool Varianz = false;  // SS differs from 0 by more than 1e-9 (skewness and kurtosis need it)
+    long double Skewness = 0, Exzess = 0, Kurtosis = 0;  // Kurtosis = m4 / m2^2, Exzess the unbiased G2
+    std::vector<long double> Modalwerte;                 // empty when every value occurs once
+    std::optional<long double> Geometrisch, Harmonisch, Variationskoeffizient, Quartilsdispersion;
+};
+Kennwerte KennwerteBerechnen(std::span<const double> sortiert);
+
+// Class of a value in a box plot: inside the whiskers (1e-9 tolerance), mild outlier, or extreme
+// outlier (beyond 3 IQR from the box).
+enum class Ausreisser { Keiner, Mild, Extrem };
+Ausreisser Ausreisserklasse(double x, const Kennwerte& k);
+
+}  // namespace vek

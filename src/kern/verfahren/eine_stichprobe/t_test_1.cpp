@@ -1,0 +1,132 @@
+#include "kern/verfahren/eine_stichprobe/t_test_1.h"
+
+#include <cmath>
+
+#include "kern/numerik/sortieren.h"
+#include "kern/numerik/verteilungen.h"
+#include "kern/rechnung/hypothesen.h"
+#include "kern/rechnung/voraussetzung.h"
+#include "kern/rechnung/zentralsummen.h"
+#include "kern/verfahren/eine_stichprobe/wilcoxon.h"
+
+namespace vek {
+
+namespace {
+
+const char* const WilcoxonFrage = "\n\rSoll der Wilcoxon-Test für eine Stichprobe durchgeführt werden?";
+
+// The Wilcoxon test for one sample on the same values and options (correction for non-integer rank
+// sums on), its lines 1 to 27 appended to the report.
+void WilcoxonAlternative(Rechnung& r, const std::vector<double>& spalte, bool einseitig, double mu0,
+                         double alpha) {
+    r.Zeile("Als Alternative wird der Wilcoxon-Test für eine Stichprobe durchgeführt.");
+    r.Leerzeile();
+    Zweistichprobenfeld stichproben{spalte, {}};
+    const int n = static_cast<int>(spalte.size()) - 1;
+    const Wilcoxonergebnis erg =
+        WilcoxonEineStichprobe(stichproben, n, einseitig, true, mu0, alpha, r.Optionen(), r.Format());
+    r.Zeilen(erg.Ergebniszeilen, 1, 27);
+}
+
+}  // namespace
+
+EinstichprobenT TTestEineStichprobe(std::span<const double> x, double mu0) {
+    EinstichprobenT e;
+    const long double n = static_cast<long double>(x.size());
+    e.Freiheitsgrade = static_cast<int>(x.size()) - 1;
+    const Zentralsummen z = ZentralsummenBerechnen(x);
+    e.Mittelwert = z.Mittelwert;
+    e.s = std::sqrt(z.S2 / (n - 1));
+
+    // Equal values leave a rounding residue in the mean, hence the tolerance on s besides the exact test.
+    if (AlleGleich(x) || e.s <= 1e-9L) {
+        e.streuungslos = true;
+        return e;
+    }
+    e.t = std::sqrt(n) * (e.Mittelwert - mu0) / e.s;
+    e.P = TVerteilungP(static_cast<double>(e.t), e.Freiheitsgrade);
+    return e;
+}
+
+const Verfahren& TT_Test_1::Beschreibung() {
+    static const Verfahren v{
+        "T_Test_1",
+        "t-Test für eine Stichprobe",
+        {{1, 1000, {"Stichprobe"}}},
+        {{"Fragestellung",
+          Feldbeschreibung::Art::Auswahl,
+          "Fragestellung",
+          {"  einseitig", "  zweiseitig"},
+          "1"},
+         {"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.05"},
+         {"option2", Feldbeschreibung::Art::Text, "Vergleichswert", {}, ""},
+         {"Normal", Feldbeschreibung::Art::Haken, "  Normalverteilung:   Signifikanzniveau", {}, "an"},
+         {"option3", Feldbeschreibung::Art::Text, "", {}, "0.1", "Normal"}},
+        {80, 81, 82},
+        &TT_Test_1::Rechnen};
+    return v;
+}
+
+Ergebnis TT_Test_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
+    Rechnung r(eingabe, rueckfragen, "t-Test für eine Stichprobe");
+    const auto spalte = r.Spalte(1, {"Die Stichprobe enthält mindestens ein leeres Feld.", 2,
+                                     "Zu wenig Daten (mindestens 2 Werte erforderlich)!"});
+    if (!spalte) return r.Ende();
+    const auto niveau = r.Signifikanz("option1");
+    if (!niveau) return r.Ende();
+    const auto mu0 = r.Zahl("option2", "Vergleichswert");
+    if (!mu0) return r.Ende();
+    const bool normal = eingabe.Optionsfelder.An("Normal");
+    std::optional<Signifikanzniveau> niveauNormal;
+    if (normal) {
+        niveauNormal = r.Signifikanz("option3", "Signifikanzniveau für Normalverteilung");
+        if (!niveauNormal) return r.Ende();
+    }
+    const bool einseitig = eingabe.Optionsfelder.Index("Fragestellung") == 0;
+    const int n = static_cast<int>(spalte->size()) - 1;
+    const std::span<const double> x = EinsBisN(*spalte, static_cast<std::size_t>(n));
+
+    if (normal && !VoraussetzungNormalverteilung(r, x, *niveauNormal)) {
+        if (rueckfragen.FrageJaNein(std::string("Voraussetzung Normalverteilung ist nicht erfüllt!") +
+                                    WilcoxonFrage))
+            WilcoxonAlternative(r, *spalte, einseitig, *mu0, niveau->Wert);
+        return r.Ende();
+    }
+
+    const EinstichprobenT e = TTestEineStichprobe(x, *mu0);
+    if (e.streuungslos) {
+        if (rueckfragen.FrageJaNein(std::string("Auswertung mathematisch nicht möglich!") + WilcoxonFrage))
+            WilcoxonAlternative(r, *spalte, einseitig, *mu0, niveau->Wert);
+        return r.Ende();
+    }
+
+    r.Stichprobengroesse(n);
+    r.Zeile("Vergleichswert = " + eingabe.Optionsfelder.Text("option2"));
+    r.Zeile("Mittelwert der Stichprobe = " + r.Pruef(e.Mittelwert));
+    r.Leerzeile();
+    const std::string tZeile = "     Prüfgröße t = " + r.Pruef(e.t) + " (mit " +
+                               std::to_string(e.Freiheitsgrade) + " Freiheitsgraden)";
+    const Hypothesentexte& h = Vergleichswerthypothesen;
+    if (!einseitig) {
+        r.Zweiseitig({h.nullhypothese,
+                      h.alternative,
+                      {tZeile, "     Zweiseitige Irrtumswahrscheinlichkeit p = " + r.Irrtum(e.P)},
+                      e.P},
+                     *niveau);
+        return r.Ende();
+    }
+    const long double p1 = e.Mittelwert >= *mu0 ? e.P / 2 : 1 - e.P / 2;
+    const long double p2 = 1 - p1;
+    r.Einseitig({h.nullhypothese1,
+                 h.alternative1,
+                 {tZeile, "     Einseitige Irrtumswahrscheinlichkeit p1 = " + r.Irrtum(p1)},
+                 p1},
+                {h.nullhypothese2,
+                 h.alternative2,
+                 {tZeile, "     Einseitige Irrtumswahrscheinlichkeit p2 = " + r.Irrtum(p2)},
+                 p2},
+                *niveau);
+    return r.Ende();
+}
+
+}  // namespace vek

@@ -1,0 +1,221 @@
+#include "kern/verfahren/eine_stichprobe/wilcoxon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "kern/bericht/bericht.h"
+#include "kern/bericht/entscheidung.h"
+#include "kern/bericht/zahlformat.h"
+#include "kern/numerik/rangbildung.h"
+#include "kern/numerik/rangverteilungen/wilcoxon_verteilung.h"
+#include "kern/numerik/sortieren.h"
+#include "kern/rechnung/hypothesen.h"
+
+namespace vek {
+
+namespace {
+
+constexpr double Toleranz = 1e-9;  // zero differences and ties
+
+// The paired engine's hypotheses; the one-sample engine states those of every one-sample test.
+const Hypothesentexte Gepaart{
+    "Nullhypothese: Die zentrale Lage der beiden Stichproben unterscheidet sich nicht.",
+    "Alternativhypothese: Die zentrale Lage der beiden Stichproben unterscheidet sich.",
+    "Nullhypothese 1: Die zentrale Lage der ersten Stichprobe ist höchstens so groß wie die der zweiten.",
+    "Alternativhypothese 1: Die zentrale Lage der ersten Stichprobe ist größer als die der zweiten.",
+    "Nullhypothese 2: Die zentrale Lage der zweiten Stichprobe ist höchstens so groß wie die der ersten.",
+    "Alternativhypothese 2: Die zentrale Lage der zweiten Stichprobe ist größer als die der ersten."};
+
+double MedianVon(std::span<const double> werte) {
+    std::vector<double> sortiert(werte.begin(), werte.end());
+    Sortiere(std::span<double>(sortiert));
+    return Median(sortiert);
+}
+
+// Steps shared by both engines once row 1 holds the n differences: zero differences removed, signed
+// ranks, exact error probabilities, and the report from line 6 on. Lines 1 to 5 are the caller's.
+void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur, double alpha,
+               const GlobaleOptionen& optionen, const Formateinstellungen& format,
+               const Hypothesentexte& texte, Wilcoxonergebnis& erg) {
+    Zeilenpuffer& z = erg.Ergebniszeilen;
+    const Zahlformat zahl(optionen, format);
+    std::vector<double>& d = feld.Zeile1;
+    std::vector<double>& betrag = feld.Zeile2;
+    betrag.resize(d.size());
+
+    int nStrich = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (std::fabs(d[i]) <= Toleranz) continue;
+        ++nStrich;
+        d[nStrich] = d[i];
+        betrag[nStrich] = std::fabs(d[i]);
+    }
+    erg.nStrich = nStrich;
+    if (nStrich == 0) {
+        z.Setzen(1, "Es existieren nur Nulldifferenzen.");
+        z.Setzen(2, "Die Durchführung des Tests ist daher nicht möglich.");
+        for (int nr = 3; nr <= 27; ++nr) z.Unbenutzen(nr);
+        return;
+    }
+    if (optionen.ZeigeStichprobengroesse && nStrich < n)
+        z.Setzen(2, "Aufgrund von Nulldifferenzen beträgt die getestete Stichprobengröße jedoch nur n' = " +
+                        std::to_string(nStrich));
+    z.Setzen(3, "");
+    z.Setzen(6, "");
+
+    // Each |d| takes the rank at the first position of the sorted copy that holds exactly its value.
+    std::vector<double> sortiert(betrag.begin() + 1, betrag.begin() + 1 + nStrich);
+    Sortiere(std::span<double>(sortiert));
+    std::vector<double> raenge = sortiert;
+    Rangbildung(std::span<double>(raenge));
+    for (int i = 1; i <= nStrich; ++i) {
+        const auto pos = std::lower_bound(sortiert.begin(), sortiert.end(), betrag[i]) - sortiert.begin();
+        (d[i] > 0 ? erg.TPlus : erg.TMinus) += raenge[static_cast<std::size_t>(pos)];
+    }
+    const bool TistTMinus = erg.TMinus <= erg.TPlus;
+    erg.T = TistTMinus ? erg.TMinus : erg.TPlus;
+
+    // The integer ranks 1..n' give the null distribution even where the observed ranks are midranks.
+    const double t = std::floor(erg.T);
+    const double f = erg.T - t;
+    const auto F = WilcoxonVerteilung(nStrich, static_cast<long>(t) - 1, static_cast<long>(t) + 1);
+    const long double Fvor = F[0], Ft = F[1], Fnach = F[2];
+    long double unten = Ft, oben = 1 - Fvor;  // P(S <= t), P(S >= t)
+    if (korrektur && f != 0) {
+        unten = (1 - f) * Ft + f * Fnach;
+        oben = (1 - f) * (1 - Fvor) + f * (1 - Ft);
+    }
+    erg.p1 = static_cast<double>(TistTMinus ? unten : oben);
+    erg.p2 = static_cast<double>(TistTMinus ? oben : unten);
+    erg.p = static_cast<double>(std::min(1.0L, 2 * unten));
+
+    const bool hypothesen = optionen.ZeigeHypothesen;
+    const Signifikanzniveau niveau = Signifikanzniveau::Allgemein(alpha, format.Dezimaltrenner);
+    const auto bedingt = [&](int nr, std::string text) {
+        if (hypothesen) z.Setzen(nr, std::move(text));
+    };
+    const auto prueflinien = [&](int nr) {
+        z.Setzen(nr,
+                 "     Die Rangsumme der positiven Differenzen beträgt T+ = " + zahl.Allgemein(erg.TPlus));
+        z.Setzen(nr + 1,
+                 "     Die Rangsumme der negativen Differenzen beträgt T- = " + zahl.Allgemein(erg.TMinus));
+        z.Setzen(nr + 2, "     Prüfgröße T = " + zahl.Allgemein(erg.T));
+    };
+    // One null hypothesis from slot nr on: its two lines, an empty line, T+, T-, T and the p line, an
+    // empty line and the decision.
+    const auto block = [&](int nr, const char* null, const char* alternative, const char* pText, double p,
+                           const char* name) {
+        bedingt(nr, null);
+        bedingt(nr + 1, alternative);
+        bedingt(nr + 2, "");
+        prueflinien(nr + 3);
+        z.Setzen(nr + 6, std::string(pText) + zahl.Irrtum(p));
+        bedingt(nr + 7, "");
+        bedingt(nr + 8, Entscheidungszeile(NullhypotheseVerwerfen(p, alpha), niveau, name));
+    };
+    if (einseitig) {
+        bedingt(7, "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
+        bedingt(8, "");
+        block(9, texte.nullhypothese1, texte.alternative1,
+              "     Einseitige Irrtumswahrscheinlichkeit p1 = ", erg.p1, "Nullhypothese 1");
+        z.Setzen(18, "");
+        block(19, texte.nullhypothese2, texte.alternative2,
+              "     Einseitige Irrtumswahrscheinlichkeit p2 = ", erg.p2, "Nullhypothese 2");
+    } else {
+        bedingt(7, "Zweiseitige Fragestellung:");
+        block(8, texte.nullhypothese, texte.alternative,
+              "     Zweiseitige Irrtumswahrscheinlichkeit p = ", erg.p, "Nullhypothese");
+    }
+}
+
+// Line 1, the sample size.
+void Stichprobenzeile(Zeilenpuffer& z, int n, const GlobaleOptionen& optionen) {
+    if (optionen.ZeigeStichprobengroesse) z.Setzen(1, Stichprobengroessezeile(n));
+}
+
+}  // namespace
+
+Wilcoxonergebnis WilcoxonEineStichprobe(Zweistichprobenfeld& stichproben, int n, bool einseitig,
+                                        bool korrektur, double vergleichswert, double alpha,
+                                        const GlobaleOptionen& optionen, const Formateinstellungen& format) {
+    Wilcoxonergebnis erg;
+    std::vector<double>& x = stichproben.Zeile1;
+    const Zahlformat zahl(optionen, format);
+    const double median = MedianVon(EinsBisN(x, static_cast<std::size_t>(n)));
+    for (int i = 1; i <= n; ++i) x[i] -= vergleichswert;
+    Stichprobenzeile(erg.Ergebniszeilen, n, optionen);
+    erg.Ergebniszeilen.Setzen(4, "Vergleichswert = " + zahl.Allgemein(vergleichswert));
+    erg.Ergebniszeilen.Setzen(5, "Median der Stichprobe = " + zahl.Pruef(median));
+    Auswerten(stichproben, n, einseitig, korrektur, alpha, optionen, format, Vergleichswerthypothesen, erg);
+    return erg;
+}
+
+Wilcoxonergebnis WilcoxonGepaart(Zweistichprobenfeld& stichproben, int n, bool einseitig, bool korrektur,
+                                 double alpha, const GlobaleOptionen& optionen,
+                                 const Formateinstellungen& format) {
+    Wilcoxonergebnis erg;
+    std::vector<double>& x = stichproben.Zeile1;
+    const std::vector<double>& y = stichproben.Zeile2;
+    const Zahlformat zahl(optionen, format);
+    const double median1 = MedianVon(EinsBisN(x, static_cast<std::size_t>(n)));
+    const double median2 = MedianVon(EinsBisN(y, static_cast<std::size_t>(n)));
+    for (int i = 1; i <= n; ++i) x[i] -= y[i];
+    Stichprobenzeile(erg.Ergebniszeilen, n, optionen);
+    erg.Ergebniszeilen.Setzen(4, "Median der Stichprobe 1 = " + zahl.Pruef(median1));
+    erg.Ergebniszeilen.Setzen(5, "Median der Stichprobe 2 = " + zahl.Pruef(median2));
+    Auswerten(stichproben, n, einseitig, korrektur, alpha, optionen, format, Gepaart, erg);
+    return erg;
+}
+
+// --- the dialogs' computations
+
+const Wilcoxonfelder& WilcoxonFelder() {
+    static const Wilcoxonfelder felder{
+        {"Fragestellung",
+         Feldbeschreibung::Art::Auswahl,
+         "Fragestellung",
+         {"  einseitig", "  zweiseitig"},
+         "1"},
+        {"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.05"},
+        {"Korrektur",
+         Feldbeschreibung::Art::Haken,
+         "  Korrektur für nicht ganzzahlige Prüfgrößen",
+         {},
+         "an"}};
+    return felder;
+}
+
+const Verfahren& TWilcoxon_1::Beschreibung() {
+    static const Verfahren v{"Wilcoxon_1",
+                             "Wilcoxon-Test für eine Stichprobe",
+                             {{1, 1000, {"Stichprobe"}}},
+                             {WilcoxonFelder().Fragestellung,
+                              WilcoxonFelder().Niveau,
+                              {"option2", Feldbeschreibung::Art::Text, "Vergleichswert", {}, ""},
+                              WilcoxonFelder().Korrektur},
+                             {70, 71, 72},
+                             &TWilcoxon_1::Rechnen};
+    return v;
+}
+
+Ergebnis TWilcoxon_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
+    Rechnung r(eingabe, rueckfragen, "Wilcoxon-Test für eine Stichprobe");
+    auto x = r.Spalte(1, {"Die Stichprobe enthält mindestens ein leeres Feld.", 2,
+                          "Zu wenig Daten (mindestens 2 Werte erforderlich)!"});
+    if (!x) return r.Ende();
+    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    if (!alpha) return r.Ende();
+    const auto vergleichswert = r.Zahl("option2", "Vergleichswert");
+    if (!vergleichswert) return r.Ende();
+
+    const int n = static_cast<int>(x->size()) - 1;
+    Zweistichprobenfeld stichproben{std::move(*x), {}};
+    const auto erg = WilcoxonEineStichprobe(stichproben, n, eingabe.Optionsfelder.Index("Fragestellung") == 0,
+                                            eingabe.Optionsfelder.An("Korrektur"), *vergleichswert, *alpha,
+                                            r.Optionen(), r.Format());
+    r.Zeilen(erg.Ergebniszeilen, 1, 27);
+    return r.Ende();
+}
+
+}  // namespace vek
