@@ -50,3 +50,11 @@ for (name in c("n11", "n50", "n1000")) cat(name, "D =", sprintf("%.15g", ksd(sti
 cat("qnorm(0.125) =", sprintf("%.15g", qnorm(0.125)), "\n")
 # Skewness and excess of the five values n5 (the transforms are undefined for n <= 7).
 cat("n5 G1 G2 =", sprintf("%.15g", momente(stichproben$n5)[c("G1", "G2")]), "\n")
+# The nine values 0, 2, 3, 4, 6, 7, 9, 10, 30 and the same in units of 1e-6: every statistic of the
+# dialog is the same for both (W, p, D, G1, G2, K2, JB and their p).
+neun <- c(0, 2, 3, 4, 6, 7, 9, 10, 30)
+for (f in c(1, 1e-6)) {
+  x <- neun * f; t <- shapiro.test(x)
+  cat("neun *", f, sprintf("W = %.15g  p = %.15g  D = %.15g", t$statistic, t$p.value, ksd(x)), "\n")
+  cat("neun *", f, sprintf("%.15g", momente(x)), "\n")
+}

@@ -10,6 +10,7 @@
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/spline.h"
 #include "kern/numerik/zeitlimit.h"
+#include "kern/numerik/zentralsummen.h"
 
 namespace vek {
 
@@ -65,13 +66,14 @@ namespace {
 constexpr int Simulationen = 20000;
 constexpr int Startwert = -13;
 
-// Mean and standard deviation of a sample; a sum of squares about the mean within 1e-9 of 0 (or
-// below, from cancellation) counts as 0 and the values are then only centred.
+// Mean and standard deviation of a sample; without variance the values are only centred (sd = 0).
 struct Lage {
     long double mittel = 0, sd = 0;
 
     // From the power sums in the values' own order: the simulation's samples scatter around 0, where
-    // this loses nothing, and every simulated p stays as it was pinned.
+    // this loses nothing, and every simulated p stays as it was pinned. A sum of squares within 1e-9 of
+    // 0 (or below, from cancellation) counts as 0: the samples are standard normal deviates, so this
+    // bound depends on no unit of the user's data.
     static Lage AusPotenzsummen(std::span<const double> x) {
         long double s1 = 0, s2 = 0;
         for (const double v : x) {
@@ -79,31 +81,21 @@ struct Lage {
             s2 += static_cast<long double>(v) * v;
         }
         const long double n = static_cast<long double>(x.size());
-        return Lage(s1 / n, s2 - s1 * s1 / n, n);
+        long double quadratsumme = s2 - s1 * s1 / n;
+        if (quadratsumme <= 1e-9L) quadratsumme = 0;
+        return {s1 / n, std::sqrt(quadratsumme / (n - 1))};
     }
 
-    // In two passes, the squares taken about the mean: the observed values may share a large offset
-    // (values around 1e8 with spread 1), which cancels the raw sums' digits away.
+    // The observed values in two passes, the squares taken about the mean (they may share a large
+    // offset, values around 1e8 with spread 1, which cancels the raw sums' digits away), with the
+    // shared rule for no variance.
     static Lage UmDenMittelwert(std::span<const double> x) {
-        long double s1 = 0;
-        for (const double v : x) s1 += v;
+        const Zentralsummen z = ZentralsummenBerechnen(x);
         const long double n = static_cast<long double>(x.size());
-        const long double mittel = s1 / n;
-        long double q = 0;
-        for (const double v : x) {
-            const long double d = v - mittel;
-            q += d * d;
-        }
-        return Lage(mittel, q, n);
+        return {z.Mittelwert, z.KeineVarianz ? 0 : std::sqrt(z.S2 / (n - 1))};
     }
 
     double z(double v) const { return static_cast<double>(sd == 0 ? v - mittel : (v - mittel) / sd); }
-
-private:
-    Lage(long double m, long double quadratsumme, long double n) : mittel(m) {
-        if (quadratsumme <= 1e-9L) quadratsumme = 0;
-        sd = std::sqrt(quadratsumme / (n - 1));
-    }
 };
 
 double Phi(double z) { return NormalVerteilungRomberg(z, true, FehlerNormalitaetstests); }
@@ -230,8 +222,7 @@ double LillieforsTabelle(int n, double D) {
 }
 
 double KolmogorovSmirnovLilliefors(std::span<const double> x, long double& D, Zeitlimit* fortschritt) {
-    const auto [kleinster, groesster] = std::minmax_element(x.begin(), x.end());
-    if (static_cast<long double>(*groesster) - *kleinster <= 1e-9L) {
+    if (KeineVarianz(x)) {
         D = 0.5L;
         return 0.0;
     }

@@ -28,12 +28,13 @@ private:
 };
 
 // D of the n >= 2 values (not changed) against the normal distribution with their own mean and
-// standard deviation (taken in two passes, so a large common offset costs no digits); Phi by Romberg
-// integration (error numbers 19 and 20).
+// standard deviation (taken in two passes, so a large common offset costs no digits); values without
+// variance are only centred. Phi by Romberg integration (error numbers 19 and 20).
 long double KolmogorovSmirnovD(std::span<const double> x);
 
-// p of the test for the n >= 2 values (not changed); D receives the statistic. Values equal within 1e-9
-// give D = 0.5 and p = 0. fortschritt, if given, receives the fraction of the simulation done.
+// p of the test for the n >= 2 values (not changed); D receives the statistic. Values without variance
+// (KeineVarianz, zentralsummen.h) give D = 0.5 and p = 0. fortschritt, if given, receives the fraction
+// of the simulation done.
 double KolmogorovSmirnovLilliefors(std::span<const double> x, long double& D,
                                    Zeitlimit* fortschritt = nullptr);
 

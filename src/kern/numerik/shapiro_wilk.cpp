@@ -9,6 +9,7 @@
 #include "kern/numerik/normal.h"
 #include "kern/numerik/normal_quantil.h"
 #include "kern/numerik/sortieren.h"
+#include "kern/numerik/zentralsummen.h"
 
 namespace vek {
 
@@ -73,13 +74,13 @@ double ShapiroWilk(std::span<const double> werte, long double& W, bool& ersatzKS
     Sortiere(EinsBisN(x, werte.size()));
     const std::vector<long double> a = Koeffizienten(n);
 
-    const long double range = static_cast<long double>(x[n]) - x[1];
-    if (range <= 1e-9L) {
+    if (KeineVarianz(werte)) {
         W = 0.5L;
         ersatzKS = true;
         return 0.0;
     }
 
+    const long double range = static_cast<long double>(x[n]) - x[1];
     // a[] of the symmetric position i (1-based), with its sign.
     auto koeff = [&](int i) {
         const int j = n + 1 - i;

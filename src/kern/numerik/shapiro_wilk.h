@@ -2,8 +2,8 @@
 // Shapiro-Wilk W test for normality: algorithm AS R94 (Royston 1995) with these differences: n = 2
 // hands over to the Kolmogorov-Smirnov test with Lilliefors' correction, n = 3 uses a[1] = 0.70711
 // and the arcsine p with five-digit constants (a negative p is raised to 0), the expected normal
-// order statistics come from AS 111, the p floor for an impossible y is 1e-19, and data whose range
-// is at most 1e-9 give W = 0.5, p = 0 and count as handed over.
+// order statistics come from AS 111, the p floor for an impossible y is 1e-19, and data without
+// variance (KeineVarianz, zentralsummen.h) give W = 0.5, p = 0 and count as handed over.
 #include <span>
 
 namespace vek {

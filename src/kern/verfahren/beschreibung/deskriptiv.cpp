@@ -6,8 +6,8 @@
 #include "kern/eingabe/spalte_lesen.h"
 #include "kern/numerik/hilfsfunktionen.h"
 #include "kern/numerik/sortieren.h"
+#include "kern/numerik/zentralsummen.h"
 #include "kern/rechnung/voraussetzung.h"
-#include "kern/rechnung/zentralsummen.h"
 
 namespace vek {
 
@@ -269,7 +269,7 @@ Kennwerte KennwerteBerechnen(std::span<const double> x) {
     k.SS = z.S2;
     const long double m3 = z.S3, m4 = z.S4;
     k.s = std::sqrt(k.SS / (ln - 1));
-    k.Varianz = std::fabs(k.SS) > 1e-9L;
+    k.Varianz = !z.KeineVarianz;
     if (k.Varianz) {
         const long double s = k.s, s2 = s * s;
         // n S3 - 3 S1 S2 + 2 S1^3 / n = n m3, and the excess numerator over central sums.
@@ -292,22 +292,26 @@ Kennwerte KennwerteBerechnen(std::span<const double> x) {
         if (j - i == laengste && laengste > 1) k.Modalwerte.push_back(x[i]);
     }
 
+    // A value, and the mean, count as 0 relative to the data (NullGegenueber), so the means are defined
+    // or not whatever unit the data were measured in.
     bool positiv = true, null = false;
     long double kehrwerte = 0;
     for (const double v : x) {
-        positiv = positiv && v > 1e-9;
-        null = null || std::fabs(v) <= 1e-9;
+        const bool v0 = NullGegenueber(v, z);
+        positiv = positiv && v > 0 && !v0;
+        null = null || v0;
     }
     if (positiv) {
+        // Not Potenz, which takes a basis within 1e-9 of 0 as 0.
         long double produkt = 1;
-        for (const double v : x) produkt *= Potenz(v, 1 / ln);
+        for (const double v : x) produkt *= std::exp(1 / ln * std::log(static_cast<long double>(v)));
         k.Geometrisch = produkt;
     }
     if (!null) {
         for (const double v : x) kehrwerte += 1 / static_cast<long double>(v);
         if (kehrwerte != 0) k.Harmonisch = ln / kehrwerte;
     }
-    if (k.Mittelwert != 0) k.Variationskoeffizient = k.s / k.Mittelwert;
+    if (!NullGegenueber(k.Mittelwert, z)) k.Variationskoeffizient = k.s / k.Mittelwert;
     if (k.Median != 0) k.Quartilsdispersion = k.IQR / k.Median;
     return k;
 }

@@ -31,9 +31,9 @@ struct Kennwerte {
     long double WhiskerUnten = 0, WhiskerOben = 0;  // the most extreme values within 1.5 IQR of the box
     long double Minimum = 0, Maximum = 0;
     long double Summe = 0, Mittelwert = 0;
-    long double SS = 0;    // sum of squared deviations from the mean
-    long double s = 0;     // sample standard deviation, divisor n - 1
-    bool Varianz = false;  // SS differs from 0 by more than 1e-9 (skewness and kurtosis need it)
+    long double SS = 0;                                  // sum of squared deviations from the mean
+    long double s = 0;                                   // sample standard deviation, divisor n - 1
+    bool Varianz = false;                                // not KeineVarianz (skewness and kurtosis need it)
     long double Skewness = 0, Exzess = 0, Kurtosis = 0;  // Kurtosis = m4 / m2^2, Exzess the unbiased G2
     std::vector<long double> Modalwerte;                 // empty when every value occurs once
     std::optional<long double> Geometrisch, Harmonisch, Variationskoeffizient, Quartilsdispersion;

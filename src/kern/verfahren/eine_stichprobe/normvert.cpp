@@ -13,7 +13,7 @@
 #include "kern/numerik/shapiro_wilk.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/verteilungen.h"
-#include "kern/rechnung/zentralsummen.h"
+#include "kern/numerik/zentralsummen.h"
 
 namespace vek {
 
@@ -172,13 +172,10 @@ Ergebnis TNormvert::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     // and those keep their digits.
     const Zentralsummen z = ZentralsummenBerechnen(x);
     const long double mittel = z.Mittelwert, m2 = z.S2, m3 = z.S3, m4 = z.S4;
-    long double v = m2;
-    if (v <= 1e-9L) v = 0;  // within 1e-9 of 0
-    const long double s = std::sqrt(v / (n - 1));
-
-    // Values that agree only within the variance tolerance count as constant too: every statistic
+    // Values that agree only within the shared variance rule count as constant too: every statistic
     // below divides by s.
-    const bool konstant = AlleGleich(x) || s == 0;
+    const bool konstant = z.KeineVarianz;
+    const long double s = konstant ? 0 : std::sqrt(m2 / (n - 1));
     bool KSstatt = false;
     if (konstant) {
         if (test != KolmogorovSmirnovTest) {

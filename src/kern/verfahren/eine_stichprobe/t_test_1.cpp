@@ -4,9 +4,9 @@
 
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/verteilungen.h"
+#include "kern/numerik/zentralsummen.h"
 #include "kern/rechnung/hypothesen.h"
 #include "kern/rechnung/voraussetzung.h"
-#include "kern/rechnung/zentralsummen.h"
 #include "kern/verfahren/eine_stichprobe/wilcoxon.h"
 
 namespace vek {
@@ -38,8 +38,8 @@ EinstichprobenT TTestEineStichprobe(std::span<const double> x, double mu0) {
     e.Mittelwert = z.Mittelwert;
     e.s = std::sqrt(z.S2 / (n - 1));
 
-    // Equal values leave a rounding residue in the mean, hence the tolerance on s besides the exact test.
-    if (AlleGleich(x) || e.s <= 1e-9L) {
+    // Equal values leave a rounding residue in the mean, hence the shared rule rather than s == 0.
+    if (z.KeineVarianz) {
         e.streuungslos = true;
         return e;
     }

@@ -16,8 +16,9 @@ public:
 
 // Student's one-sample t for the n >= 2 values against mu0: mean and standard deviation in extended
 // precision (the squared deviations summed in a second pass), t = sqrt(n) (m - mu0) / s and the
-// two-sided P from the t distribution with n - 1 degrees of freedom. A sample without spread (all
-// values equal, or s within 1e-9 of 0) has streuungslos set and neither t nor P.
+// two-sided P from the t distribution with n - 1 degrees of freedom. A sample without variance
+// (KeineVarianz: all values equal, or s zero relative to the values) has streuungslos set and neither
+// t nor P.
 struct EinstichprobenT {
     long double Mittelwert = 0, s = 0, t = 0, P = 1;
     int Freiheitsgrade = 0;

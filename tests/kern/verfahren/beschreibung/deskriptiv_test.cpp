@@ -357,6 +357,62 @@ TEST(Deskriptiv, VorgabenUndEinzelneKennwerte) {
                                                "     Exzess = 0,018", "     Kurtosis = 2,342", ""}));
 }
 
+TEST(Deskriptiv, GleicheKennwerteInKleinenEinheiten) {
+    // The nine values 0, 2, ..., 30 and the same in units of 1e-6, with 7 decimals: every line that
+    // carries no unit is the same. R: G1 2.26018856932471, G2 5.84547064245056, kurtosis
+    // n*sum(d^4)/sum(d^2)^2 5.46887208728655, sd/mean 1.12924462097685, IQR/median 7/6, sd 8.90848534326184.
+    const Zeilen eins{"0", "2", "3", "4", "6", "7", "9", "10", "30"};
+    const Zeilen mikro{"0",        "0,000002", "0,000003", "0,000004", "0,000006",
+                       "0,000007", "0,000009", "0,00001",  "0,00003"};
+    const Zeilen ohneEinheit{
+        "     Skewness = 2,2601886",
+        "     Exzess = 5,8454706",
+        "     Kurtosis = 5,4688721",
+        "     Jeder Wert kommt nur einmal in der Stichprobe vor;",
+        "       es wird daher kein Modalwert berechnet.",
+        "     Geometrischer Mittelwert kann nicht berechnet werden (nur für Werte > 0 definiert).",
+        "     Harmonischer Mittelwert kann nicht berechnet werden (Division durch Null).",
+        "     Variationskoeffizient = 1,1292446",
+        "     Quartilsdispersionskoeffizient = 1,1666667",
+        "     Stichprobengröße n = 9",
+    };
+    Zeilen berichte[2];
+    for (int i = 0; i < 2; ++i) {
+        Lauf lauf({i == 0 ? eins : mikro}, 0);
+        lauf.Alle(true);
+        lauf.eingabe.Optionen.NachkommaPruef = 7;
+        berichte[i] = lauf.Rechnen().Zeilen;
+        for (const auto& zeile : ohneEinheit)
+            EXPECT_NE(std::find(berichte[i].begin(), berichte[i].end(), zeile), berichte[i].end())
+                << i << zeile;
+    }
+    const Zeilen& fein = berichte[1];
+    EXPECT_NE(std::find(fein.begin(), fein.end(),
+                        "     Standardabweichung (falls Stichprobe aus Gesamtpopulation) = 0,0000089"),
+              fein.end());
+    EXPECT_EQ(fein.size(), berichte[0].size());
+}
+
+TEST(Deskriptiv, MittelwerteUnabhaengigVonDerEinheit) {
+    // 1, 2, 4 in any unit: geometric mean 2, harmonic mean 3 / (1 + 1/2 + 1/4) = 12/7, coefficient of
+    // variation sd/mean = sqrt(7/3) / (7/3). An absolute 1e-9 took values of 1e-12 for 0.
+    for (const double f : {1e-12, 1.0, 1e12}) {
+        const Kennwerte k = KennwerteBerechnen(std::vector<double>{f, 2 * f, 4 * f});
+        ASSERT_TRUE(k.Geometrisch && k.Harmonisch && k.Variationskoeffizient) << f;
+        EXPECT_NEAR(static_cast<double>(*k.Geometrisch / f), 2, 1e-15) << f;
+        EXPECT_NEAR(static_cast<double>(*k.Harmonisch / f), 12.0 / 7, 1e-15) << f;
+        EXPECT_NEAR(static_cast<double>(*k.Variationskoeffizient), std::sqrt(3.0 / 7), 1e-15) << f;
+        EXPECT_TRUE(k.Varianz) << f;
+    }
+    // A value a billionth of the largest counts as 0, whatever the unit.
+    for (const double f : {1e-6, 1.0, 1e6}) {
+        const Kennwerte k = KennwerteBerechnen(std::vector<double>{1e-10 * f, f, 2 * f});
+        EXPECT_FALSE(k.Geometrisch || k.Harmonisch) << f;
+    }
+    // -0.3 + 0.1 + 0.2 leaves a mean of about 9e-18: no coefficient of variation of 3e16.
+    EXPECT_FALSE(KennwerteBerechnen(std::vector<double>{-0.3, 0.1, 0.2}).Variationskoeffizient);
+}
+
 TEST(Deskriptiv, Meldungen) {
     struct Fall {
         const char* name;

@@ -108,6 +108,14 @@ TEST(Normvert, KolmogorovSmirnovStattGewaehltemTest) {
         {"fast konstant, K²", {"1", "1,000000000001", "1"}, 2, {}, ks, "", false},
         {"fast konstant, Jarque-Bera", {"1", "1,000000000001", "1"}, 3, {}, ks, "", false},
         {"fast konstant, Momente", {"1", "1,000000000001", "1", "1"}, 4, {}, ks, "", false},
+        // 1e8 in steps of its last place: constant relative to the values' size.
+        {"1e8 in Schritten von 1,5e-8",
+         {"100000000", "100000000,000000015", "100000000,00000003", "100000000,000000045", "100000000"},
+         0,
+         {},
+         ks,
+         "",
+         false},
         {"K² mit 5 Werten, ja",
          fuenf,
          2,
@@ -227,6 +235,40 @@ TEST(Normvert, MomenteBeiGrossemMittelwert) {
     EXPECT_NE(std::find(z.begin(), z.end(), "     Schiefe = 0,000"), z.end());
     EXPECT_NE(std::find(z.begin(), z.end(), "     Exzess = -1,078"), z.end());
     EXPECT_EQ(z, ohne.Rechnen().Zeilen);
+}
+
+TEST(Normvert, GleicherBerichtInKleinenEinheiten) {
+    // The nine values 0, 2, ..., 30, once as they are and once in units of 1e-6 (normalitaet.R, "neun"):
+    // W 0.74363816981926, p 0.00457421314409263; D 0.29522598876792; K2 16.2801912884706,
+    // p 0.000291609306152646; JB 7.50062697869344, p 0.0235103744487136; G1 2.26018856932471,
+    // p 0.00279750874488782; G2 5.84547064245056, p 0.00672439872097572. Every test reports the same
+    // lines for both; the simulated Kolmogorov-Smirnov p is ours (its D against R), and the skewness p
+    // is left out: R's 0.0027975087 lies 9e-12 above a rounding boundary of the sixth decimal, less
+    // than the dialog's Romberg Phi (stopping at a relative change of 1e-6) is accurate.
+    const Zeilen eins{"0", "2", "3", "4", "6", "7", "9", "10", "30"};
+    const Zeilen mikro{"0",        "0,000002", "0,000003", "0,000004", "0,000006",
+                       "0,000007", "0,000009", "0,00001",  "0,00003"};
+    const Zeilen statistik[5] = {
+        {"     Prüfgröße W = 0,744", PZ + "0,004574"},
+        {"     Prüfgröße D = 0,295"},
+        {"     Prüfgröße K² = 16,280", PZ + "0,000292"},
+        {"     Prüfgröße JB = 7,501", PZ + "0,023510"},
+        {"     Schiefe = 2,260", "     Exzess = 5,845", PZ + "0,006724"},
+    };
+    for (int test = 0; test < 5; ++test) {
+        Lauf grob(eins, test), fein(mikro, test);
+        const Ergebnis g = grob.Rechnen(), f = fein.Rechnen();
+        EXPECT_EQ(f.Zeilen, g.Zeilen) << test;
+        for (const auto& zeile : statistik[test])
+            EXPECT_NE(std::find(f.Zeilen.begin(), f.Zeilen.end(), zeile), f.Zeilen.end()) << zeile;
+        EXPECT_TRUE(fein.antworten.Protokoll().empty()) << test;
+        ASSERT_EQ(f.Diagramme.size(), 1u) << test;
+        ASSERT_EQ(g.Diagramme.size(), 1u) << test;
+        const auto& pf = f.Diagramme[0].Punktreihen[0].Punkte;
+        const auto& pg = g.Diagramme[0].Punktreihen[0].Punkte;
+        ASSERT_EQ(pf.size(), pg.size());
+        for (std::size_t i = 0; i < pf.size(); ++i) EXPECT_EQ(pf[i].x, pg[i].x) << i;
+    }
 }
 
 TEST(Normvert, Quantilplot) {
