@@ -1,5 +1,7 @@
 #include "kern/eingabe/einfuegen.h"
 
+#include <algorithm>
+
 namespace vek {
 
 Einfuegeplan EinfuegenPlanen(std::string_view text, Zelle start, int spalten, int zeilen) {
@@ -11,7 +13,10 @@ Einfuegeplan EinfuegenPlanen(std::string_view text, Zelle start, int spalten, in
 
     int spalte = start.Spalte, zeile = start.Zeile;
     auto behalten = [&](std::string_view feld) {
-        if (spalte > spalten) return;
+        if (spalte > spalten || zeile > zeilen) {
+            if (!feld.empty()) plan.Beschnitten = true;
+            return;
+        }
         plan.Felder.push_back({{spalte, zeile}, feld});
         plan.RechtesteSpalte = std::max(plan.RechtesteSpalte, spalte);
         plan.LetzteZeile = std::max(plan.LetzteZeile, zeile);
@@ -26,14 +31,15 @@ Einfuegeplan EinfuegenPlanen(std::string_view text, Zelle start, int spalten, in
         }
         behalten(text.substr(feldanfang, i - feldanfang));
         if (ch == '\t') {
-            ++spalte;
+            // Counted no further than one past the edge: all that matters there is being beyond it.
+            spalte = std::min(spalte, spalten) + 1;
             ++i;
         } else {
             spalte = start.Spalte;
-            ++zeile;
+            zeile = std::min(zeile, zeilen) + 1;
             i += ch == '\r' ? 2 : 1;
-            if (zeile > zeilen) return plan;
         }
+        if (zeile > zeilen && plan.Beschnitten) return plan;
         feldanfang = std::min(i, text.size());
     }
     if (feldanfang < text.size()) behalten(text.substr(feldanfang));
@@ -58,6 +64,7 @@ Einfuegeergebnis TextEinfuegen(const std::optional<std::string>& text, Tabelle& 
     if (zeigeWarnungen && UeberschreibtWerte(plan, tabelle) &&
         !fragen.FrageOkAbbrechen(Meldungsart::Warnung, "Es werden vorhandene Werte überschrieben."))
         return {false, auswahl};
+    if (plan.Beschnitten) fragen.Hinweis(kEingefuegtBeschnitten);
     for (const auto& f : plan.Felder) tabelle.Setzen(f.Ziel.Spalte, f.Ziel.Zeile, std::string(f.Text));
     return {true, plan.Block()};
 }

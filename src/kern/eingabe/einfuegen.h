@@ -12,6 +12,9 @@
 
 namespace vek {
 
+inline constexpr const char* kEingefuegtBeschnitten =
+    "Die eingefügten Daten sind größer als die Tabelle und werden entsprechend beschnitten.";
+
 // One field of pasted text and the cell it goes to. Text points into the pasted text.
 struct Einfuegefeld {
     Zelle Ziel;
@@ -22,11 +25,13 @@ struct Einfuegefeld {
 // (next row, back to the start column); a carriage return is taken as the first half of CR LF, so
 // the character after it is skipped. A last field without a separator after it counts only when it
 // is not empty, so a closing line end adds no empty row. Fields beyond the last column or row are
-// dropped, and the split stops at the last row: the work is bounded by the grid, not by the text.
+// dropped; the split goes past the last row only until it meets a dropped field that holds text, so
+// the fields kept are bounded by the grid and the work by the text.
 struct Einfuegeplan {
     std::vector<Einfuegefeld> Felder;  // in text order, all inside the grid
     Zelle Start;
-    int RechtesteSpalte = 0;  // of the fields kept; 0 when there are none
+    bool Beschnitten = false;  // a field holding text fell beyond the grid's last column or row
+    int RechtesteSpalte = 0;   // of the fields kept; 0 when there are none
     int LetzteZeile = 0;
 
     bool Leer() const { return Felder.empty(); }
@@ -47,7 +52,8 @@ struct Einfuegeergebnis {
 // Pastes text into the grid. text: the clipboard's text, none when it holds no text. The start is
 // the selection's top-left cell, from the context menu its bottom-right cell. With warnings on, a
 // paste over filled cells asks "Es werden vorhandene Werte überschrieben." once; Cancel writes
-// nothing.
+// nothing. When text falls beyond the grid, the information box kEingefuegtBeschnitten comes before
+// the cells are written; the cells inside are written all the same.
 Einfuegeergebnis TextEinfuegen(const std::optional<std::string>& text, Tabelle& tabelle, Zellbereich auswahl,
                                bool ausKontextmenue, bool zeigeWarnungen, Rueckfragen& fragen);
 

@@ -1,13 +1,16 @@
 // The data grid: anchor and mode rules for key sequences and the mouse, clipboard round trips.
 #include "gui/rahmen/gitter.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 #include "gui/rahmen/programmzustand.h"
 #include "kern/eingabe/einfuegen.h"
+#include "naechster_dialog.h"
 
 using namespace vek;
 
@@ -198,6 +201,7 @@ private slots:
         QCOMPARE(fragen.Protokoll().back().text, std::string("Clipboardinhalt nicht importfähig!"));
     }
 
+    // Pasted beyond the edge: the information box says so, the cells inside are pasted as always.
     void GrossesGitterGrosserText() {
         Tabellenbeschreibung f;
         f.Spalten = 15;
@@ -208,8 +212,20 @@ private slots:
         for (int i = 0; i < 100000; ++i)
             text += "1,5\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\r\n";
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
-        QVERIFY(gross.Einfuegen());
+        bool eingefuegt = false;
+        QVERIFY(ImNaechstenDialog<QMessageBox>(
+            [&] { eingefuegt = gross.Einfuegen(); },
+            [](QMessageBox* box) {
+                QCOMPARE(box->icon(), QMessageBox::Information);
+                QCOMPARE(box->text(), QStringLiteral("Die eingefügten Daten sind größer "
+                                                     "als die Tabelle und werden "
+                                                     "entsprechend beschnitten."));
+                QCOMPARE(box->buttons().size(), 1);
+                box->buttons().front()->click();
+            }));
+        QVERIFY(eingefuegt);
         QCOMPARE(gross.Auswahl(), (Zellbereich{1, 1, 15, 1000}));
+        QCOMPARE(gross.Daten().Zelle(1, 1), std::string("1,5"));
         QCOMPARE(gross.Daten().Zelle(15, 1000), std::string("15"));
         gross.scrollToBottom();
         QGuiApplication::clipboard()->setText(QString(5 * 1024 * 1024, QLatin1Char('9')));

@@ -31,6 +31,7 @@ struct Trennfall {
     Zelle start;
     std::vector<std::vector<std::string>> erwartet;  // 3 x 3 grid afterwards, starting empty
     Zellbereich auswahl;
+    bool beschnitten = false;  // text fell beyond the edge: the information box says so
 };
 
 TEST(Einfuegen, TrennregelnUndRandschnitt) {
@@ -64,12 +65,19 @@ TEST(Einfuegen, TrennregelnUndRandschnitt) {
          "a\tb\tc\td\r\ne",
          {2, 2},
          {{"", "", ""}, {"", "a", "b"}, {"", "e", ""}},
-         {2, 2, 3, 3}},
+         {2, 2, 3, 3},
+         true},
         {"Zeilen jenseits des Rands fallen weg",
          "1\n2\n3\n4\n5\n6",
          {1, 2},
          {{"", "", ""}, {"1", "", ""}, {"2", "", ""}},
-         {1, 2, 1, 3}},
+         {1, 2, 1, 3},
+         true},
+        {"leere Felder jenseits des Rands sind keine Daten",
+         "1\t\t\t\r\n\r\n\r\n\r\n",
+         {2, 2},
+         {{"", "", ""}, {"", "1", ""}, {"", "", ""}},
+         {2, 2, 3, 3}},
         {"Start in Kopfzeile und -spalte",
          "x",
          {0, 0},
@@ -84,7 +92,39 @@ TEST(Einfuegen, TrennregelnUndRandschnitt) {
         EXPECT_TRUE(e.Geschrieben);
         EXPECT_EQ(Inhalt(t), f.erwartet);
         EXPECT_EQ(e.Auswahl, f.auswahl);
-        EXPECT_TRUE(fragen.Protokoll().empty());
+        if (f.beschnitten) {
+            ASSERT_EQ(fragen.Protokoll().size(), 1u);
+            EXPECT_EQ(fragen.Protokoll()[0].art, Meldungsart::Information);
+            EXPECT_EQ(fragen.Protokoll()[0].knoepfe, Knoepfe::Ok);
+            EXPECT_EQ(
+                fragen.Protokoll()[0].text,
+                "Die eingefügten Daten sind größer als die Tabelle und werden entsprechend beschnitten.");
+        } else {
+            EXPECT_TRUE(fragen.Protokoll().empty());
+        }
+    }
+}
+
+// The cut is told only for a paste that happens: after the overwrite question, before the cells
+// inside the grid are written as usual.
+TEST(Einfuegen, BeschnittGemeldetNachDerUeberschreibfrage) {
+    for (const std::string antwort : {"ok", "abbrechen"}) {
+        SCOPED_TRACE(antwort);
+        Tabelle t = Gitter(2, 2, {{"", "b"}});
+        VorgegebeneAntworten fragen({antwort});
+        const auto e = TextEinfuegen(std::string("x\ty\tz"), t, {1, 1, 1, 1}, false, true, fragen);
+        std::vector<std::string> texte;
+        for (const auto& p : fragen.Protokoll()) texte.push_back(p.text);
+        if (antwort == "ok") {
+            EXPECT_TRUE(e.Geschrieben);
+            EXPECT_EQ(Inhalt(t), (std::vector<std::vector<std::string>>{{"x", "y"}, {"", ""}}));
+            EXPECT_EQ(texte, (std::vector<std::string>{"Es werden vorhandene Werte überschrieben.",
+                                                       kEingefuegtBeschnitten}));
+        } else {
+            EXPECT_FALSE(e.Geschrieben);
+            EXPECT_EQ(t.Zelle(2, 1), "b");
+            EXPECT_EQ(texte, std::vector<std::string>{"Es werden vorhandene Werte überschrieben."});
+        }
     }
 }
 
@@ -106,7 +146,8 @@ TEST(Einfuegen, UeberschreibfrageEinmal) {
         {"OK schreibt alles, fragt einmal", "x\ty\r\nz\tw", true, {"ok"}, 1, true, {{"x", "y"}, {"z", "w"}}},
         {"Abbrechen schreibt nichts", "x\ty\r\nz", true, {"abbrechen"}, 1, false, vorher},
         {"abschliessender Tab schreibt kein leeres Feld", "x\t", true, {}, 0, true, {{"x", "b"}, {"c", ""}}},
-        {"zwei Tabs leeren die Zelle dazwischen", "x\t\ty", true, {"ok"}, 1, true, {{"x", ""}, {"c", ""}}},
+        // The y lands beyond the edge: the overwrite question, then the box about the cut.
+        {"zwei Tabs leeren die Zelle dazwischen", "x\t\ty", true, {"ok"}, 2, true, {{"x", ""}, {"c", ""}}},
         {"ohne Warnungen keine Frage", "x\ty\r\nz\tw", false, {}, 0, true, {{"x", "y"}, {"z", "w"}}},
     };
     for (const auto& f : faelle) {
@@ -147,12 +188,13 @@ TEST(Einfuegen, OhneTextFehlerUndLeererTextOhneWirkung) {
     EXPECT_EQ(t.Zelle(1, 1), "a");
 }
 
-// Hostile clipboards: the split stops at the grid's edge and keeps no more fields than the grid has.
+// Hostile clipboards: the split keeps no more fields than the grid has; the cut is told once.
 TEST(Einfuegen, GrosseTexteWerdenAmRandGeschnitten) {
     std::string viele;
     for (int i = 0; i < 100000; ++i) viele += std::to_string(i) + "\t" + std::to_string(i) + "\r\n";
     const auto plan = EinfuegenPlanen(viele, {1, 1}, 1, 1000);
     EXPECT_EQ(plan.Felder.size(), 1000u);
+    EXPECT_TRUE(plan.Beschnitten);
     EXPECT_EQ(plan.Block(), (Zellbereich{1, 1, 1, 1000}));
     EXPECT_EQ(plan.Felder.back().Text, "999");
 
@@ -163,6 +205,8 @@ TEST(Einfuegen, GrosseTexteWerdenAmRandGeschnitten) {
     EXPECT_TRUE(e.Geschrieben);
     EXPECT_EQ(t.Zelle(15, 1000).size(), riesig.size());
     EXPECT_EQ(e.Auswahl, (Zellbereich{15, 1000, 15, 1000}));
+    ASSERT_EQ(fragen.Protokoll().size(), 1u);
+    EXPECT_EQ(fragen.Protokoll()[0].text, kEingefuegtBeschnitten);
 }
 
 TEST(Kopieren, BlockTextEndetJedeZeileMitCrLf) {
