@@ -138,6 +138,34 @@ TEST(VekRechnen, FragenUndEingabefehler) {
     EXPECT_EQ(a.fehler, "Fehler: Zu wenig Daten (mindestens 3 Werte erforderlich)!\n");
 }
 
+// More values than the grid holds: the report is on the values that fit, and a line says so.
+TEST(VekRechnen, UeberlangeEingabeWirdGemeldet) {
+    std::string tausend, dreitausend;
+    for (int i = 1; i <= 3000; ++i) (i <= 1000 ? tausend : dreitausend) += std::to_string(i % 97) + ",5\n";
+    const Ausgabe kurz = Starten("Wilcoxon_1 - --option2 10 --ohne-kopf", tausend);
+    const Ausgabe lang = Starten("Wilcoxon_1 - --option2 10 --ohne-kopf", tausend + dreitausend);
+    EXPECT_EQ(kurz.status, 0);
+    EXPECT_EQ(kurz.fehler, "");
+    EXPECT_EQ(lang.status, 0);
+    EXPECT_EQ(lang.aus, kurz.aus);
+    EXPECT_EQ(
+        lang.fehler,
+        "Hinweis: Die eingefügten Daten sind größer als die Tabelle und werden entsprechend beschnitten.\n");
+}
+
+// The 15-byte file whose column count is the 32-bit maximum, with no rows: a clear end, no hang.
+TEST(VekRechnen, DateiMitRiesigerSpaltenzahl) {
+    const std::string datei = std::string(VEK_TESTDATEN) + "/feindlich/spalten_int32max_null_zeilen.vek";
+    const std::string schnitt = std::string("Hinweis: ") + kTabelleBeschnitten + "\n";
+    Ausgabe a = Starten("Deskriptiv '" + datei + "'");
+    EXPECT_EQ(a.status, 3);
+    EXPECT_EQ(a.fehler.rfind(schnitt, 0), 0u) << a.fehler;
+    a = Starten("Deskriptiv '" + datei + "' --antwort ok");
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.aus, "");
+    EXPECT_EQ(a.fehler.rfind(schnitt + "Fehler: ", 0), 0u) << a.fehler;
+}
+
 // --- a stand-in procedure with two grids
 
 struct Stellvertreter {

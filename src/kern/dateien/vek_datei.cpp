@@ -1,5 +1,6 @@
 #include "kern/dateien/vek_datei.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -20,18 +21,51 @@ std::string Zelltext(const std::string& text) {
     return s;
 }
 
-// One line without its end (LF, or CR LF); false at the end of the data.
-bool ZeileLesen(std::istream& ein, std::string& zeile) {
-    if (!std::getline(ein, zeile)) return false;
-    if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-    return true;
-}
+// The lines of a .vek stream. A line ends at CR LF, at LF or at a lone CR (as old Mac editors
+// write); the writer turns CR and LF inside a cell into blanks, so no cell is ever split. Lines are
+// read byte by byte from the buffer, so a file without any line end costs its length, no more.
+class Zeilenleser {
+public:
+    explicit Zeilenleser(std::istream& ein) : puffer_(ein.rdbuf()) {}
+
+    // The next line without its end, of which at most `hoechstens` bytes are kept; false at the end
+    // of the data.
+    bool Lesen(std::string& zeile, std::size_t hoechstens = std::string::npos) {
+        zeile.clear();
+        nul_ = false;
+        if (!puffer_ || Ende(puffer_->sgetc())) return false;
+        for (auto c = puffer_->sbumpc(); !Ende(c); c = puffer_->sbumpc()) {
+            const char zeichen = std::char_traits<char>::to_char_type(c);
+            if (zeichen == '\n') break;
+            if (zeichen == '\r') {
+                if (puffer_->sgetc() == '\n') puffer_->sbumpc();
+                break;
+            }
+            if (zeichen == '\0') nul_ = true;
+            if (zeile.size() < hoechstens) zeile += zeichen;
+        }
+        return true;
+    }
+
+    // The last line held a NUL byte, which no text file does: the file is binary.
+    bool Binaer() const { return nul_; }
+
+private:
+    static bool Ende(std::char_traits<char>::int_type c) {
+        return std::char_traits<char>::eq_int_type(c, std::char_traits<char>::eof());
+    }
+
+    std::streambuf* puffer_;
+    bool nul_ = false;
+};
 
 // A count: an integer at the start of the line (blanks before it allowed), the rest of the line
 // skipped. Counts that do not fit a 32-bit integer, and negative ones, are not counts.
-bool AnzahlLesen(std::istream& ein, int& anzahl) {
+bool AnzahlLesen(Zeilenleser& ein, std::int64_t& anzahl) {
+    // Blanks, a sign and the digits of any 32-bit count fit easily; the rest of the line is skipped.
+    constexpr std::size_t kGenug = 64;
     std::string zeile;
-    if (!ZeileLesen(ein, zeile)) return false;
+    if (!ein.Lesen(zeile, kGenug) || ein.Binaer()) return false;
     std::size_t i = 0;
     while (i < zeile.size() && (zeile[i] == ' ' || zeile[i] == '\t')) ++i;
     if (i < zeile.size() && zeile[i] == '+') ++i;
@@ -42,7 +76,7 @@ bool AnzahlLesen(std::istream& ein, int& anzahl) {
         if (wert > std::numeric_limits<std::int32_t>::max()) return false;
     }
     if (i == anfang) return false;
-    anzahl = static_cast<int>(wert);
+    anzahl = wert;
     return true;
 }
 
@@ -107,8 +141,9 @@ bool DatenSchreiben(const Tabelle& tabelle, const std::string& pfad, Rueckfragen
 
 Ladeergebnis VekDateiLesen(std::istream& ein, Tabelle& tabelle, const Formateinstellungen& format,
                            Rueckfragen& fragen) {
-    int spalten = 0, zeilen = 0;
-    if (!AnzahlLesen(ein, spalten) || !AnzahlLesen(ein, zeilen)) {
+    Zeilenleser leser(ein);
+    std::int64_t spalten = 0, zeilen = 0;
+    if (!AnzahlLesen(leser, spalten) || !AnzahlLesen(leser, zeilen)) {
         fragen.Fehler(kDateiformatUngeeignet);
         return Ladeergebnis::Formatfehler;
     }
@@ -117,20 +152,25 @@ Ladeergebnis VekDateiLesen(std::istream& ein, Tabelle& tabelle, const Formateins
         return Ladeergebnis::Abgebrochen;
 
     tabelle = Tabelle(tabelle.Spalten(), tabelle.Zeilen());
+    // The counts alone bound nothing: the reading ends with the last column the grid can show and,
+    // before that, with the last line of the file. Cells below the grid's last row are read only to
+    // reach the next column, and not kept.
+    const std::int64_t letzteSpalte = std::min<std::int64_t>(spalten, tabelle.Spalten());
+    if (zeilen == 0) return Ladeergebnis::Geladen;
     std::string zeile;
-    for (int s = 1; s <= spalten; ++s) {
-        for (int z = 1; z <= zeilen; ++z) {
+    for (std::int64_t s = 1; s <= letzteSpalte; ++s) {
+        for (std::int64_t z = 1; z <= zeilen; ++z) {
+            const bool imGitter = z <= tabelle.Zeilen();
             // The rest of a short file is empty cells, and the grid is empty already.
-            if (!ZeileLesen(ein, zeile)) return Ladeergebnis::Geladen;
-            // No text file holds a NUL byte: this is a binary file.
-            if (zeile.find('\0') != std::string::npos) {
+            if (!leser.Lesen(zeile, imGitter ? std::string::npos : 0)) return Ladeergebnis::Geladen;
+            if (leser.Binaer()) {
                 fragen.Fehler(kDateiformatUngeeignet);
                 return Ladeergebnis::Formatfehler;
             }
-            if (s > tabelle.Spalten() || z > tabelle.Zeilen()) continue;
+            if (!imGitter) continue;
             for (char& c : zeile)
                 if (c == ',' || c == '.') c = format.Dezimaltrenner;
-            tabelle.Setzen(s, z, AusWindows1252(zeile));
+            tabelle.Setzen(static_cast<int>(s), static_cast<int>(z), AusWindows1252(zeile));
         }
     }
     return Ladeergebnis::Geladen;

@@ -57,7 +57,9 @@ enum class Ladeergebnis {
 // Fills the grid from an opened .vek stream: counts, cut-off question when the stored table is larger
 // than the grid, then the grid is emptied and the cells are read column by column. Every "," and "."
 // becomes the decimal separator of the format. Cells outside the grid are skipped; a short file
-// leaves the remaining cells empty. Never allocates by the counts and stops at the end of the data.
+// leaves the remaining cells empty. Lines may end in CR LF, LF or a lone CR; a NUL byte marks a
+// binary file. The work is bounded by the file's length and the grid's columns, never by the counts
+// alone, and nothing is allocated by them.
 Ladeergebnis VekDateiLesen(std::istream& ein, Tabelle& tabelle, const Formateinstellungen& format,
                            Rueckfragen& fragen);
 
