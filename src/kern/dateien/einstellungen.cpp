@@ -79,9 +79,17 @@ long Fundstelle(const std::vector<std::string>& zeilen, std::string_view abschni
     return -1;
 }
 
+// The file's text without a leading UTF-8 byte-order mark. Some editors write one, and with it the
+// file is UTF-8, which the program reads as Windows-1252 like every other settings file.
+std::string OhneBom(std::string_view datei) {
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (datei.substr(0, kBom.size()) != kBom) return std::string(datei);
+    return NachWindows1252(datei.substr(kBom.size()));
+}
+
 class Leser {
 public:
-    explicit Leser(std::string_view datei) : zeilen_(Zeilen(datei)) {}
+    explicit Leser(std::string_view datei) : zeilen_(Zeilen(OhneBom(datei))) {}
 
     // The integer reader: leading digits with an optional sign, wrapping like a 32-bit integer;
     // a value that is not a number reads as 0; a missing or empty value gives -10 and a warning.
@@ -193,7 +201,7 @@ GeleseneOptionen EinstellungenLesen(std::string_view datei) {
 }
 
 std::string EinstellungenSchreiben(const GlobaleOptionen& o, std::string_view alterInhalt) {
-    std::vector<std::string> zeilen = Zeilen(alterInhalt);
+    std::vector<std::string> zeilen = Zeilen(OhneBom(alterInhalt));
     auto schreiben = [&zeilen](const std::string& abschnitt, const std::string& schluessel,
                                std::string wert) {
         const std::string neu = schluessel + "=" + wert;
@@ -276,6 +284,10 @@ bool EinstellungenSpeichern(const std::string& pfad, const GlobaleOptionen& opti
     {
         std::ofstream datei(neu, std::ios::binary | std::ios::trunc);
         if (!datei) return false;
+        // The new file takes the mode of the one it replaces (a private 600 stays private), set
+        // before any option is written into it.
+        if (const auto alt = fs::status(ziel, fehler); fs::exists(alt))
+            fs::permissions(neu, alt.permissions(), fs::perm_options::replace, fehler);
         datei.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
         datei.flush();
         if (!datei) {

@@ -19,11 +19,13 @@ struct GeleseneOptionen {
 };
 
 // Reads the options from the bytes of the settings file. Never fails: anything unreadable gives
-// the defaults (and the warnings of the keys that could not be found).
+// the defaults (and the warnings of the keys that could not be found). A leading UTF-8 byte-order
+// mark is skipped, and the text after it taken as UTF-8.
 GeleseneOptionen EinstellungenLesen(std::string_view datei);
 
 // The new content of the settings file: the old content with the option keys replaced in place,
-// missing keys and sections added, every other line kept; CR LF line ends.
+// missing keys and sections added, every other line kept; CR LF line ends, Windows-1252, no
+// byte-order mark.
 std::string EinstellungenSchreiben(const GlobaleOptionen& optionen, std::string_view alterInhalt);
 
 // The three-character code of DruckerArt and back.
@@ -44,7 +46,8 @@ std::string Freigabeordner(const std::string& programmordner);
 std::optional<std::string> DateiLesen(const std::string& pfad);
 
 // Writes the options into the settings file (see EinstellungenSchreiben) through a temporary file
-// and a rename, so a failed write never leaves a half file. False when it could not be written.
+// and a rename, so a failed write never leaves a half file; the file keeps its mode. False when it
+// could not be written.
 bool EinstellungenSpeichern(const std::string& pfad, const GlobaleOptionen& optionen);
 
 // The welcome text as UTF-8 with '\n' line ends; nothing when the file does not exist.

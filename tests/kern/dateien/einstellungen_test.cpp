@@ -1,5 +1,4 @@
 #include "kern/dateien/einstellungen.h"
-#include "kern/dateien/hilfeverzeichnis.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "kern/dateien/hilfeverzeichnis.h"
 #include "kern/eingabe/ganzzahl_pruefen.h"
 
 namespace vek {
@@ -191,6 +191,23 @@ TEST(EinstellungenSchreiben, WerteUndUebrigerInhalt) {
     EXPECT_EQ(EinstellungenSchreiben(o, alt), erwartet);
 }
 
+// Some editors start a file with a UTF-8 byte-order mark; it hid the first section.
+TEST(Einstellungen, BytefolgemarkeAmAnfang) {
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string datei = bom + DateiMit("Minuten", "20");
+    const auto gelesen = EinstellungenLesen(datei);
+    EXPECT_TRUE(gelesen.Warnungen.empty());
+    EXPECT_EQ(gelesen.Optionen.MaxRechenzeit, 20u);
+    // After the mark the text is UTF-8.
+    EXPECT_EQ(EinstellungenLesen(bom + DateiMit("Schrift", "Grüße")).Optionen.DruckerSchrift, "Grüße");
+
+    // Written back: the same sections once each, Windows-1252, no mark.
+    GlobaleOptionen o;
+    o.MaxRechenzeit = 7;
+    const std::string neu = EinstellungenSchreiben(o, datei);
+    EXPECT_EQ(neu, DateiMit("Minuten", "7"));
+}
+
 TEST(EinstellungenSchreiben, ArtUndRundreise) {
     struct Fall {
         std::uint8_t art;
@@ -294,6 +311,22 @@ TEST_F(Installation, ErsterLaufLegtAnZweiterUeberschreibtNichts) {
     EXPECT_FALSE(std::filesystem::exists(konfig / "ErsterStart"));
 }
 
+// The temporary file replaces the old one by a rename: it must carry the old file's mode.
+TEST_F(Installation, SpeichernBehaeltDenModus) {
+    namespace fs = std::filesystem;
+    const auto pfad = ordner_ / "Vek.ini";
+    for (const auto modus : {fs::perms::owner_read | fs::perms::owner_write,
+                             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read}) {
+        std::ofstream(pfad, std::ios::binary) << "[RECHENZEIT]\r\nMinuten=7\r\n";
+        fs::permissions(pfad, modus, fs::perm_options::replace);
+        GlobaleOptionen o;
+        o.MaxRechenzeit = 9;
+        ASSERT_TRUE(EinstellungenSpeichern(pfad.string(), o));
+        EXPECT_EQ(EinstellungenLesen(*DateiLesen(pfad.string())).Optionen.MaxRechenzeit, 9u);
+        EXPECT_EQ(fs::status(pfad).permissions() & fs::perms::mask, modus);
+    }
+}
+
 TEST_F(Installation, SpeichernOhneSchreibrechtScheitertStill) {
     const auto pfad = ordner_ / "Vek.ini";
     std::ofstream(pfad, std::ios::binary) << "[RECHENZEIT]\r\nMinuten=7\r\n";
@@ -322,7 +355,8 @@ namespace vek {
 namespace {
 
 TEST(Hilfeverzeichnis, ZeilenUndEbenen) {
-    const auto e = HilfeverzeichnisLesen("# Kommentar\nA\ta.html\n  B\tb.html#x\n\nohne Tab\n    C \t c.html \r\n");
+    const auto e =
+        HilfeverzeichnisLesen("# Kommentar\nA\ta.html\n  B\tb.html#x\n\nohne Tab\n    C \t c.html \r\n");
     ASSERT_EQ(e.size(), 3u);
     EXPECT_EQ(e[0].Ebene, 0);
     EXPECT_EQ(e[1].Ebene, 1);
