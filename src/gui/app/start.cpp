@@ -13,20 +13,6 @@
 #include "kern/dateien/einstellungen.h"
 
 namespace vek {
-namespace {
-
-Formateinstellungen FormatAusLocale() {
-    const QLocale locale = QLocale::system();
-    Formateinstellungen format;
-    const QString trenner = locale.decimalPoint();
-    if (trenner.size() == 1 && trenner.at(0).unicode() < 0x80)
-        format.Dezimaltrenner = trenner.at(0).toLatin1();
-    format.KurzesDatum = locale.dateFormat(QLocale::ShortFormat).toStdString();
-    format.LangeZeit = locale.timeFormat(QLocale::LongFormat).toStdString();
-    return format;
-}
-
-}  // namespace
 
 int Vek7(QApplication& anwendung) {
     anwendung.setApplicationName("Vek");
@@ -55,7 +41,9 @@ int Vek7(QApplication& anwendung) {
 
     if (!HilfeVorhanden())
         WarnungZeigen(nullptr, "Hilfedatei nicht gefunden! Programm sollte neu installiert werden!");
-    Zustand().Format = FormatAusLocale();
+    const QLocale locale = GewaehlteLocale(Zahlenlocalename(), QLocale::system());
+    QLocale::setDefault(locale);
+    Zustand().Format = FormatAusLocale(locale);
 
     TMainForm hauptfenster;
     QObject::connect(&hauptfenster, &TMainForm::Beendet, &anwendung, &QApplication::quit,

@@ -3,6 +3,7 @@
 // at start, the settings path, the custom colours of the colour dialogs. One instance, owned by the
 // application; windows read it when they compute and the option dialogs change it.
 #include <QColor>
+#include <QLocale>
 #include <QString>
 #include <array>
 
@@ -14,11 +15,26 @@ namespace vek {
 struct Programmzustand {
     GlobaleOptionen Optionen;
     Formateinstellungen Format;
-    QString Einstellungsdatei;            // full path of Vek.ini
+    QString Einstellungsdatei;              // full path of Vek.ini
     std::array<QColor, 16> Benutzerfarben;  // shared by all colour dialogs for the whole run
-    QString LetzterOrdner;  // folder of the last data file opened in this run; empty at start
+    QString LetzterOrdner;                  // folder of the last data file opened in this run; empty at start
 };
 
 Programmzustand& Zustand();
+
+// --- the locale format taken at start
+
+// The name of the locale that governs numbers, as the C library takes it: LC_ALL, else LC_NUMERIC,
+// else LANG; empty when none is set.
+QString Zahlenlocalename();
+
+// The locale whose conventions the program follows: German (de_DE) when the locale governing numbers
+// chooses none (OhneGewaehlteLocale: C, POSIX, C.UTF-8, unset), else `system`, the locale Qt made of
+// the environment. At start it becomes Qt's default locale too, so numbers Qt writes itself (chart
+// axes with localised numbers, spin boxes) carry the same decimal mark as the reports.
+QLocale GewaehlteLocale(const QString& zahlenlocale, const QLocale& system);
+
+// Decimal separator, short date and long time of a locale, as the core takes them.
+Formateinstellungen FormatAusLocale(const QLocale& locale);
 
 }  // namespace vek

@@ -13,6 +13,7 @@
 #include "gui/app/hauptfenster.h"
 #include "gui/app/meldung.h"
 #include "gui/rahmen/programmzustand.h"
+#include "kern/bericht/kopf.h"
 
 namespace vek {
 
@@ -87,6 +88,52 @@ private slots:
         QVERIFY(geschrieben.startsWith(
             "[RECHENZEIT]\r\nMinuten=20\r\n[EIGEN]\r\nX=1\r\n[AUSGABE]\r\nHypothesen=0\r\n"));
         QVERIFY(geschrieben.contains("[DRUCKER]\r\nSchrift=Courier\r\nArt=000\r\nGroesse=10\r\n"));
+    }
+
+    // A machine where no locale was chosen follows German conventions; a chosen locale is followed.
+    void LocaleWahl_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<char>("trenner");
+        QTest::addColumn<bool>("deutsch");
+        QTest::newRow("C") << "C" << ',' << true;
+        QTest::newRow("POSIX") << "POSIX" << ',' << true;
+        QTest::newRow("C.UTF-8") << "C.UTF-8" << ',' << true;
+        QTest::newRow("de_DE") << "de_DE" << ',' << true;
+        QTest::newRow("en_US") << "en_US" << '.' << false;
+    }
+    void LocaleWahl() {
+        QFETCH(QString, name);
+        QFETCH(char, trenner);
+        QFETCH(bool, deutsch);
+        const QLocale gewaehlt = GewaehlteLocale(name, QLocale(name));
+        const Formateinstellungen format = FormatAusLocale(gewaehlt);
+        QCOMPARE(format.Dezimaltrenner, trenner);
+        const Formateinstellungen de = FormatAusLocale(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(format.KurzesDatum == de.KurzesDatum && format.LangeZeit == de.LangeZeit, deutsch);
+        QCOMPARE(gewaehlt.decimalPoint(), QString(QLatin1Char(trenner)));
+    }
+
+    // The whole start under LANG=C.UTF-8: the format of the reports and Qt's default locale.
+    void StartOhneGewaehlteLocale() {
+        QDir().mkpath(Ordner());
+        QFile ini(Ordner() + "/Vek.ini");
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.close();
+        qunsetenv("LC_ALL");
+        qunsetenv("LC_NUMERIC");
+        qputenv("LANG", "C.UTF-8");
+        Zustand().Format.Dezimaltrenner = '?';
+        const QLocale vorher;
+
+        Fahren();
+        QCOMPARE(Vek7(*qApp), 0);
+
+        QCOMPARE(Zustand().Format.Dezimaltrenner, ',');
+        QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));
+        const FesteUhr uhr({2024, 5, 6, 9, 30, 5});
+        QCOMPARE(Kopfzeile(uhr.Jetzt(), Zustand().Format),
+                 std::string("######   Vek  7.2c           06.05.24           09:30:05   ######"));
+        QLocale::setDefault(vorher);
     }
 };
 
