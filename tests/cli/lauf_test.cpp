@@ -216,7 +216,7 @@ TEST(VekRechnen, AusgangJeEnde) {
          beschnitten + "Fehler: Falsch!\n"},
         {"Numerischer Abbruch",
          {"ok"},
-         [](Rechnung&) { throw Programmabbruch(5); },
+         [](Rechnung&) { throw Programmabbruch(Fehlernummer::GammaReiheKonvergiertNicht); },
          1,
          "",
          beschnitten + "Fehler: Fehler 5! Berechnung abgebrochen!\n"},

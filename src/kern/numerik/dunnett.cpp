@@ -102,7 +102,7 @@ double DunnettP(int k, double d, double fehlerschranke) {
     int fehlercode = 0;
     const Lang zOben = -static_cast<Lang>(NormalQuantil7(static_cast<double>(eps2), fehlercode)) /
                        std::numbers::sqrt2_v<Lang>;
-    if (fehlercode != 0) throw Programmabbruch(16);
+    if (fehlercode != 0) throw Programmabbruch(Fehlernummer::DunnettNormalQuantil);
 
     Produktintegrand f(k, a);
     Lang funktion0;

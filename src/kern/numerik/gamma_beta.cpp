@@ -22,7 +22,7 @@ long double GammaLn(long double x) {
 }
 
 long double LogGamma(long double x) {
-    if (x <= 0) throw Programmabbruch(27);
+    if (x <= 0) throw Programmabbruch(Fehlernummer::LogGammaArgument);
     long double f = 0.0L;
     long double z = x;
     if (x < 7.0L) {
@@ -41,7 +41,7 @@ long double LogGamma(long double x) {
 double GammaReihe(double a, double x, long double* gln) {
     const long double lng = GammaLn(a);
     if (gln) *gln = lng;
-    if (x < 0) throw Programmabbruch(4);
+    if (x < 0) throw Programmabbruch(Fehlernummer::GammaReiheNegativ);
     if (x == 0) return 0.0;
     long double ap = a;
     long double summand = 1.0L / a;
@@ -54,7 +54,7 @@ double GammaReihe(double a, double x, long double* gln) {
             return static_cast<double>(summe *
                                        std::exp(-x + a * std::log(static_cast<long double>(x)) - lng));
     }
-    throw Programmabbruch(5);
+    throw Programmabbruch(Fehlernummer::GammaReiheKonvergiertNicht);
 }
 
 double GammaKettenbruch(double a, double x, long double* gln) {
@@ -78,25 +78,25 @@ double GammaKettenbruch(double a, double x, long double* gln) {
             gAlt = g;
         }
     }
-    throw Programmabbruch(6);
+    throw Programmabbruch(Fehlernummer::GammaKettenbruchKonvergiertNicht);
 }
 
 double GammaP(double a, double x) {
-    if (x < 0 || a <= 0) throw Programmabbruch(7);
+    if (x < 0 || a <= 0) throw Programmabbruch(Fehlernummer::GammaPArgument);
     if (x < a + 1) return GammaReihe(a, x);
     return 1.0 - GammaKettenbruch(a, x);
 }
 
 double GammaQ(double a, double x) {
-    if (x < 0 || a <= 0) throw Programmabbruch(8);
+    if (x < 0 || a <= 0) throw Programmabbruch(Fehlernummer::GammaQArgument);
     if (x < a + 1) return 1.0 - GammaReihe(a, x);
     return GammaKettenbruch(a, x);
 }
 
 long double UnvollGammaReihe(long double p, long double y) {
-    if (y <= 0 || p <= 0) throw Programmabbruch(28);
+    if (y <= 0 || p <= 0) throw Programmabbruch(Fehlernummer::UnvollGammaReiheArgument);
     const long double f = std::exp(p * std::log(y) - LogGamma(p + 1.0L) - y);
-    if (f == 0) throw Programmabbruch(28);
+    if (f == 0) throw Programmabbruch(Fehlernummer::UnvollGammaReiheArgument);
     long double c = 1.0L, g = 1.0L, s = p;
     do {
         s += 1.0L;
@@ -129,11 +129,11 @@ long double BetaKettenbruch(long double a, long double b, long double x) {
         bz = 1.0L;
         if (std::fabs(az - aAlt) < relGenauigkeit * std::fabs(az)) return az;
     }
-    throw Programmabbruch(9);
+    throw Programmabbruch(Fehlernummer::BetaKettenbruchKonvergiertNicht);
 }
 
 double BetaI(double a, double b, double x) {
-    if (x < 0 || x > 1) throw Programmabbruch(10);
+    if (x < 0 || x > 1) throw Programmabbruch(Fehlernummer::BetaIArgument);
     const long double la = a, lb = b, lx = x;
     long double bt = 0.0L;
     if (std::fabs(lx) > 1e-9L && std::fabs(lx - 1.0L) > 1e-9L)

@@ -17,7 +17,7 @@ long double Fakultaet(int n) {
 long double Potenz(long double basis, long double exponent) {
     if (std::fabs(basis) <= 1e-9L) return 0.0L;
     if (basis > 0) return std::exp(exponent * std::log(basis));
-    if (exponent != std::trunc(exponent)) throw Programmabbruch(1);
+    if (exponent != std::trunc(exponent)) throw Programmabbruch(Fehlernummer::PotenzNegativeBasis);
     const long double betrag = std::exp(exponent * std::log(-basis));
     return std::fmod(exponent, 2.0L) != 0 ? -betrag : betrag;
 }
@@ -26,7 +26,7 @@ long double Betrag(long double x) { return std::fabs(x); }
 
 long double Kubikwurzel(long double x) {
     if (std::fabs(x) <= 1e-9L) return 0.0L;
-    if (x < 0) throw Programmabbruch(2);
+    if (x < 0) throw Programmabbruch(Fehlernummer::KubikwurzelNegativ);
     return std::exp(std::log(x) / 3.0L);
 }
 
@@ -38,7 +38,7 @@ long double ArcusSinus(long double x) {
 }
 
 long double Zehnerlogarithmus(long double x) {
-    if (x <= 0) throw Programmabbruch(3);
+    if (x <= 0) throw Programmabbruch(Fehlernummer::ZehnerlogarithmusNichtPositiv);
     return std::log(x) / std::log(10.0L);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Error numbers of the Romberg integration chains (Neville interpolation and Romberg stages), one set
 // per procedure family that integrates.
+#include "kern/fehler.h"
 
 namespace vek {
 
@@ -8,14 +9,18 @@ namespace vek {
 // convergence of the Romberg stages. The families other than Fisher's z treat a denominator within
 // 1e-9 of 0 as zero.
 struct IntegrationsFehler {
-    int interpolation;
-    int romberg;
+    Fehlernummer interpolation;
+    Fehlernummer romberg;
     bool nennerToleranz;
 };
 
-inline constexpr IntegrationsFehler FehlerFisherZ{11, 12, false};
-inline constexpr IntegrationsFehler FehlerNormalitaetstests{19, 20, true};
-inline constexpr IntegrationsFehler FehlerNormalverteilungsdialog{21, 22, true};
-inline constexpr IntegrationsFehler FehlerBoxCox{23, 24, true};
+inline constexpr IntegrationsFehler FehlerFisherZ{Fehlernummer::FisherZInterpolation,
+                                                  Fehlernummer::FisherZRomberg, false};
+inline constexpr IntegrationsFehler FehlerNormalitaetstests{Fehlernummer::NormalitaetstestsInterpolation,
+                                                            Fehlernummer::NormalitaetstestsRomberg, true};
+inline constexpr IntegrationsFehler FehlerNormalverteilungsdialog{
+    Fehlernummer::NormalverteilungsdialogInterpolation, Fehlernummer::NormalverteilungsdialogRomberg, true};
+inline constexpr IntegrationsFehler FehlerBoxCox{Fehlernummer::BoxCoxInterpolation,
+                                                 Fehlernummer::BoxCoxRomberg, true};
 
 }  // namespace vek

@@ -23,7 +23,7 @@ constexpr int jmin = 3, jmax = 15, kmin = 7, kmax = 15;
 
 double SpannweiteP(int v, int r, double q) {
     if (q <= 0) return 1.0;
-    if (v < 1 || r < 2) throw Programmabbruch(25);
+    if (v < 1 || r < 2) throw Programmabbruch(Fehlernummer::SpannweitePArgument);
 
     const Lang vv = v, rr = r, qq = q;
     const Lang g = schritt * std::pow(rr, -0.2L);

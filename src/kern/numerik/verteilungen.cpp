@@ -11,13 +11,13 @@
 namespace vek {
 
 double TVerteilungP(double t, double df) {
-    if (df < 1) throw Programmabbruch(15);
+    if (df < 1) throw Programmabbruch(Fehlernummer::TVerteilungPFreiheitsgrade);
     const long double d = df;
     return BetaI(df / 2.0, 0.5, static_cast<double>(d / (d + static_cast<long double>(t) * t)));
 }
 
 double ChiQuadratP(int df, double x) {
-    if (x < 0 || df <= 0) throw Programmabbruch(13);
+    if (x < 0 || df <= 0) throw Programmabbruch(Fehlernummer::ChiQuadratPArgument);
     if (x > 1e30) return 0.0;
     return GammaQ(df / 2.0, x / 2.0);
 }
@@ -67,7 +67,7 @@ double ChiQuadratQuantil(int df, double alpha) {
 }
 
 double FVerteilungP(double F, double df1, double df2, bool zweiseitig) {
-    if (F < 0 || df1 < 1 || df2 < 1) throw Programmabbruch(14);
+    if (F < 0 || df1 < 1 || df2 < 1) throw Programmabbruch(Fehlernummer::FVerteilungPArgument);
     const long double d1 = df1, d2 = df2;
     double p = BetaI(df2 / 2.0, df1 / 2.0, static_cast<double>(d2 / (d2 + d1 * F)));
     if (zweiseitig) {
@@ -83,7 +83,7 @@ long double FisherZDichte(long double z, long double d1, long double d2) {
 }
 
 double FisherZP(double z, double df1, double df2) {
-    if (df1 < 1 || df2 < 1) throw Programmabbruch(17);
+    if (df1 < 1 || df2 < 1) throw Programmabbruch(Fehlernummer::FisherZPFreiheitsgrade);
     // The integral ends at 20: from there on nothing is left (integrating the empty range would never
     // converge, and beyond 20 it would come out negative).
     if (z >= 20.0) return 0.0;

@@ -16,7 +16,7 @@ double Zufallsgenerator::ZufallGemischt(std::int32_t& startwert) {
         letzter_ = Plattformzufall();
     }
     const double stelle = std::trunc(97.0 * letzter_);
-    if (stelle < 0.0 || stelle > 96.0) throw Programmabbruch(18);
+    if (stelle < 0.0 || stelle > 96.0) throw Programmabbruch(Fehlernummer::ZufallTabellenstelle);
     const auto j = static_cast<std::size_t>(stelle);
     letzter_ = tabelle_[j];
     tabelle_[j] = Plattformzufall();

@@ -39,7 +39,7 @@ Verfahren Probe() {
     v.Hilfekontexte = {80, 81, 82};
     v.Rechnen = [](const Eingabe& e, Rueckfragen& fragen) {
         letzteEingabe = e;
-        if (e.Tabellen[0].Zelle(1, 1) == "abbruch") throw Programmabbruch(7);
+        if (e.Tabellen[0].Zelle(1, 1) == "abbruch") throw Programmabbruch(Fehlernummer::GammaPArgument);
         Ergebnis r;
         r.Zeilen = {"######   Probeverfahren   ######", "", "Niveau " + e.Optionsfelder.Text("option1"),
                     "Größe " + e.Tabellen[0].Zelle(1, 1)};
