@@ -111,12 +111,6 @@ std::string Einstellungsnamen() {
 
 // --- option fields
 
-const Feldbeschreibung* FeldNamens(const Verfahren& v, const std::string& name) {
-    for (const auto& f : v.Felder)
-        if (f.Name == name) return &f;
-    return nullptr;
-}
-
 std::string Feldliste(const Verfahren& v) {
     std::string namen;
     for (const auto& f : v.Felder) namen += (namen.empty() ? "--" : ", --") + f.Name;
@@ -279,10 +273,14 @@ Aufruf AufrufLesen(const std::vector<std::string>& argumente) {
     if (std::count(aufruf.Daten.begin(), aufruf.Daten.end(), "-") > 1)
         throw Aufruffehler("Die Standardeingabe („-“) kann nur eine Tabelle füllen.");
 
-    for (const auto& f : v.Felder)
+    std::vector<std::string> namen;
+    for (const auto& f : v.Felder) {
         aufruf.Optionsfelder.Setzen(f.Name, Feldvorgabe(f, aufruf.Format.Dezimaltrenner));
+        namen.push_back(f.Name);
+    }
+    aufruf.Optionsfelder.Deklarieren(std::move(namen));
     for (const auto& [name, wert] : roh.felder) {
-        const Feldbeschreibung* f = FeldNamens(v, name);
+        const Feldbeschreibung* f = v.Feld(name);
         if (!f)
             throw Aufruffehler("Unbekannte Option --" + name + ": das Verfahren " + v.Name +
                                " hat die Felder " + Feldliste(v) + ".");

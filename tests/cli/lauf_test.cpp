@@ -178,7 +178,7 @@ struct Stellvertreter {
                         {},
                         [this](const Eingabe& e, Rueckfragen& f) {
                             tabellen = e.Tabellen;
-                            Rechnung r(e, f, "Probe");
+                            Rechnung r(e, f, verfahren);
                             ablauf(r);
                             return r.Ende();
                         }};

@@ -1,6 +1,8 @@
 #include "gui/dialoge/dialogfabrik.h"
 
 #include <QWidget>
+#include <functional>
+#include <map>
 
 #include "gui/dialoge/deskriptiv.h"
 #include "gui/grafik/grafikdialog.h"
@@ -8,16 +10,35 @@
 #include "kern/rechnung/rechnung.h"
 
 namespace vek {
+namespace {
 
-bool DialogVerfuegbar(const std::string& klassenname) { return VerfahrenNamens(klassenname) != nullptr; }
+using Dialogbau = std::function<Testdialog*(const Verfahren&)>;
+
+// The dialogs of their own, by the name a declaration gives in Verfahren::Dialog. A new one is a new
+// line here.
+const std::map<std::string, Dialogbau>& EigeneDialoge() {
+    static const std::map<std::string, Dialogbau> dialoge = {
+        {"DeskriptivDialog", [](const Verfahren& v) { return new DeskriptivDialog(v); }},
+    };
+    return dialoge;
+}
+
+}  // namespace
+
+bool EigenerDialogBekannt(const std::string& dialog) { return EigeneDialoge().count(dialog) != 0; }
+
+bool DialogVerfuegbar(const std::string& klassenname) {
+    const Verfahren* verfahren = VerfahrenNamens(klassenname);
+    return verfahren && (verfahren->Dialog.empty() || EigenerDialogBekannt(verfahren->Dialog));
+}
 
 QWidget* DialogOeffnen(const std::string& klassenname, QWidget* hauptfenster) {
-    const Verfahren* verfahren = VerfahrenNamens(klassenname);
-    if (!verfahren) return nullptr;
+    if (!DialogVerfuegbar(klassenname)) return nullptr;
+    const Verfahren& verfahren = *VerfahrenNamens(klassenname);
     // No parent in Qt's sense (own task-bar entry); the main window still takes it with it.
-    Testdialog* dialog = klassenname == "Deskriptiv"       ? new DeskriptivDialog(*verfahren)
-                         : verfahren->Grafikseiten.empty() ? new Testdialog(*verfahren)
-                                                           : new Grafikdialog(*verfahren);
+    Testdialog* dialog = !verfahren.Dialog.empty()        ? EigeneDialoge().at(verfahren.Dialog)(verfahren)
+                         : verfahren.Grafikseiten.empty() ? new Testdialog(verfahren)
+                                                          : new Grafikdialog(verfahren);
     if (hauptfenster)
         QObject::connect(hauptfenster, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     dialog->show();

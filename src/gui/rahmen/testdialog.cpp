@@ -189,6 +189,15 @@ Testdialog::~Testdialog() {
     for (Gitter* g : tabellen_) g->FragenSetzen(nullptr);
 }
 
+Felder Testdialog::Optionsfelder() const {
+    Felder f;
+    for (const auto& [name, leser] : felder_) f.Setzen(name, leser());
+    std::vector<std::string> namen;
+    for (const auto& feld : verfahren_.Felder) namen.push_back(feld.Name);
+    f.Deklarieren(std::move(namen));
+    return f;
+}
+
 void Testdialog::OptionsfelderAufbauen() {
     const char trenner = Zustand().Format.Dezimaltrenner;
     std::map<std::string, std::pair<QCheckBox*, QHBoxLayout*>> haken;  // check boxes and their rows

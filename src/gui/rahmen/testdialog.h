@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "kern/rueckfragen.h"
 #include "kern/rechnung/rechnung.h"
+#include "kern/rueckfragen.h"
 
 class QPlainTextEdit;
 class QPushButton;
@@ -38,12 +38,8 @@ public:
     int SeiteHinzufuegen(QWidget* seite, const QString& titel);
     // An option field read at each computation (edit text, radio index, "an"/"aus").
     void FeldHinzufuegen(const std::string& name, std::function<std::string()> leser);
-    // The option fields as they stand now.
-    Felder Optionsfelder() const {
-        Felder f;
-        for (const auto& [name, leser] : felder_) f.Setzen(name, leser());
-        return f;
-    }
+    // The option fields as they stand now, declared as the procedure declares them.
+    Felder Optionsfelder() const;
 
     // Boxes and questions of the dialog and its grids; the real message boxes unless replaced.
     void RueckfragenSetzen(std::unique_ptr<Rueckfragen> fragen);

@@ -11,8 +11,12 @@
 
 namespace vek {
 
+void Felder::Deklarieren(std::vector<std::string> namen) { deklariert_ = std::move(namen); }
+
 const std::string& Felder::Text(const std::string& name) const {
     static const std::string leer;
+    if (deklariert_ && std::find(deklariert_->begin(), deklariert_->end(), name) == deklariert_->end())
+        throw std::logic_error("Optionsfeld „" + name + "“ ist nicht deklariert.");
     const auto it = werte_.find(name);
     return it == werte_.end() ? leer : it->second;
 }
@@ -30,11 +34,34 @@ const Verfahren* VerfahrenNamens(const std::string& name) {
     return nullptr;
 }
 
-Rechnung::Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const std::string& titel)
-    : Bericht(eingabe.Optionen, eingabe.Format), eingabe_(eingabe), rueckfragen_(rueckfragen) {
-    if (!eingabe.Zeit) throw std::invalid_argument("Rechnung ohne Uhr");
-    Beginnen(titel, *eingabe.Zeit);
+const Feldbeschreibung* Verfahren::Feld(const std::string& name) const {
+    for (const auto& f : Felder)
+        if (f.Name == name) return &f;
+    return nullptr;
 }
+
+Rechnung::Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const Verfahren& verfahren)
+    : Bericht(eingabe.Optionen, eingabe.Format),
+      eingabe_(eingabe),
+      rueckfragen_(rueckfragen),
+      verfahren_(verfahren) {
+    if (!eingabe.Zeit) throw std::invalid_argument("Rechnung ohne Uhr");
+    Beginnen(verfahren.Fenstertitel, *eingabe.Zeit);
+}
+
+const Feldbeschreibung& Rechnung::Feld(const std::string& name) const {
+    if (const Feldbeschreibung* f = verfahren_.Feld(name)) return *f;
+    throw std::logic_error("Das Verfahren " + verfahren_.Name + " liest das Optionsfeld „" + name +
+                           "“, das es nicht deklariert.");
+}
+
+const std::string& Rechnung::Text(const std::string& name) const {
+    return eingabe_.Optionsfelder.Text(Feld(name).Name);
+}
+
+int Rechnung::Index(const std::string& name) const { return eingabe_.Optionsfelder.Index(Feld(name).Name); }
+
+bool Rechnung::An(const std::string& name) const { return eingabe_.Optionsfelder.An(Feld(name).Name); }
 
 void Rechnung::Fehler(const Eingabefehler& fehler) {
     rueckfragen_.Fehler(fehler.Meldung);
@@ -65,7 +92,8 @@ std::optional<Zweistichprobenfeld> Rechnung::Paare(int spalte1, int spalte2, int
 std::optional<double> Rechnung::Feldwert(const std::string& feld, const std::string& name,
                                          Feldpruefung pruefen) {
     double wert = 0;
-    if (const auto fehler = pruefen(eingabe_.Optionsfelder.Text(feld), name, eingabe_.Format, wert)) {
+    const std::string genannt = name.empty() ? Meldungsname(Feld(feld)) : name;
+    if (const auto fehler = pruefen(Text(feld), genannt, eingabe_.Format, wert)) {
         Fehler(*fehler);
         return std::nullopt;
     }
@@ -83,7 +111,7 @@ std::optional<double> Rechnung::Zahl(const std::string& feld, const std::string&
 std::optional<Signifikanzniveau> Rechnung::Signifikanz(const std::string& feld, const std::string& name) {
     const auto wert = Niveau(feld, name);
     if (!wert) return std::nullopt;
-    return Signifikanzniveau{*wert, eingabe_.Optionsfelder.Text(feld)};
+    return Signifikanzniveau{*wert, Text(feld)};
 }
 
 Ergebnis Rechnung::Ende() {
@@ -91,6 +119,12 @@ Ergebnis Rechnung::Ende() {
     ergebnis.Zeilen = Abgeben();
     ergebnis.Seite = seite_;
     return ergebnis;
+}
+
+std::string Meldungsname(const Feldbeschreibung& feld) {
+    if (!feld.Meldungsname.empty()) return feld.Meldungsname;
+    const auto anfang = feld.Beschriftung.find_first_not_of(' ');
+    return anfang == std::string::npos ? std::string() : feld.Beschriftung.substr(anfang);
 }
 
 std::string Feldvorgabe(const Feldbeschreibung& feld, char dezimaltrenner) {

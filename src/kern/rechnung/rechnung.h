@@ -16,9 +16,9 @@
 #include "kern/eingabe/tabelle.h"
 #include "kern/format.h"
 #include "kern/optionen.h"
+#include "kern/rechnung/stichproben.h"
 #include "kern/rueckfragen.h"
 #include "kern/uhr.h"
-#include "kern/rechnung/stichproben.h"
 
 namespace vek {
 
@@ -33,8 +33,13 @@ public:
     bool Hat(const std::string& name) const { return werte_.count(name) != 0; }
     const std::map<std::string, std::string>& Alle() const { return werte_; }
 
+    // The front ends name the fields the procedure declares; from then on reading any other name is
+    // a fault of the procedure and throws std::logic_error instead of giving an empty text.
+    void Deklarieren(std::vector<std::string> namen);
+
 private:
     std::map<std::string, std::string> werte_;
+    std::optional<std::vector<std::string>> deklariert_;
 };
 
 struct Eingabe {
@@ -59,9 +64,9 @@ enum class Punktform { Kreis, Quadrat, Dreieck, Diamant, Sechseck };
 struct Diagrammreihe {
     std::string Name;
     std::vector<Punkt> Punkte;
-    int Linienstaerke = 0;            // pen width of a line series; 0: the chart's default
+    int Linienstaerke = 0;              // pen width of a line series; 0: the chart's default
     Punktform Form = Punktform::Kreis;  // marker of a point series
-    std::int32_t Farbe = -1;          // 0xRRGGBB; -1: the chart's default
+    std::int32_t Farbe = -1;            // 0xRRGGBB; -1: the chart's default
 };
 // A bar at x from Von (its origin) to Bis; Von may lie above Bis.
 struct Saeule {
@@ -95,18 +100,33 @@ struct Ergebnis {
     std::vector<Diagramm> Diagramme;        // charts of the page "Grafik"; none when nothing is drawn
 };
 
-// One run of a procedure's computation: the report begun with header, title and an empty line, the
-// input checks that show their error box and remember the page to show, and the result. A
-// procedure's Rechnen reads
-//     Rechnung r(eingabe, rueckfragen, "t-Test für eine Stichprobe");
+struct Verfahren;
+struct Feldbeschreibung;
+
+// One run of a procedure's computation: the report begun with header, title (the procedure's window
+// caption) and an empty line, the option fields read by their declared names, the input checks that
+// show their error box and remember the page to show, and the result. A procedure's Rechnen reads
+//     Rechnung r(eingabe, rueckfragen, Beschreibung());
 //     const auto x = r.Spalte(1, regel);
 //     if (!x) return r.Ende();
-//     ... r.Zeile(...) ...
+//     const auto niveau = r.Signifikanz("option1");
+//     if (!niveau) return r.Ende();
+//     ... r.Index("Fragestellung") ... r.Zeile(...) ...
 //     return r.Ende();
 // After a refused input the report keeps its first three lines and the result names the faulty page.
+// Reading a field the procedure does not declare throws std::logic_error: a fault of the procedure,
+// found by its first test, never an empty text.
 class Rechnung : public Bericht {
 public:
-    Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const std::string& titel);
+    Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const Verfahren& verfahren);
+
+    // The declaration of option field `name`.
+    const Feldbeschreibung& Feld(const std::string& name) const;
+    // The option field `name` as Felder holds it: the text as typed, the index of a radio group (-1
+    // when unset), a check box ticked.
+    const std::string& Text(const std::string& name) const;
+    int Index(const std::string& name) const;
+    bool An(const std::string& name) const;
 
     // Column `spalte` of grid `tabelle` (both 1-based) by the column-reading rule; the sample is
     // 1-based, element 0 unused (kern/eingabe/spalte_lesen.h).
@@ -114,13 +134,13 @@ public:
     // Columns `spalte1` and `spalte2` of grid `tabelle` as pairs (kern/eingabe/paare_lesen.h), in
     // Zeile1 and Zeile2.
     std::optional<Zweistichprobenfeld> Paare(int spalte1, int spalte2, int tabelle = 1);
-    // Option field `feld` checked as a level named `name` ("Signifikanzniveau", ...).
-    std::optional<double> Niveau(const std::string& feld, const std::string& name);
-    // Option field `feld` checked as a number named `name` ("Vergleichswert").
-    std::optional<double> Zahl(const std::string& feld, const std::string& name);
-    // The level in option field `feld` with its text as typed, for the decision lines.
-    std::optional<Signifikanzniveau> Signifikanz(const std::string& feld,
-                                                 const std::string& name = "Signifikanzniveau");
+    // Option field `feld` checked as a level ("Signifikanzniveau", ...). The messages name the field
+    // as its declaration does (Feldbeschreibung::Meldungsname); `name`, when given, instead.
+    std::optional<double> Niveau(const std::string& feld, const std::string& name = {});
+    // Option field `feld` checked as a number ("Vergleichswert"); named as above.
+    std::optional<double> Zahl(const std::string& feld, const std::string& name = {});
+    // The level in option field `feld` with its text as typed, for the decision lines; named as above.
+    std::optional<Signifikanzniveau> Signifikanz(const std::string& feld, const std::string& name = {});
 
     // Shows the error box and remembers the page; for a procedure's own input checks.
     void Fehler(const Eingabefehler& fehler);
@@ -138,6 +158,7 @@ private:
 
     const Eingabe& eingabe_;
     Rueckfragen& rueckfragen_;
+    const Verfahren& verfahren_;
     int seite_ = SeiteErgebnis;
 };
 
@@ -145,43 +166,72 @@ private:
 struct Tabellenbeschreibung {
     int Spalten = 1;
     int Zeilen = 1000;
-    std::vector<std::string> Spaltenkoepfe;  // "Stichprobe", or "Stichprobe 1", "Stichprobe 2", ...
-    std::string Zeilenkopf = "Wert ";        // row i is captioned Zeilenkopf + i
+    std::vector<std::string> Spaltenkoepfe = {};  // "Stichprobe", or "Stichprobe 1", "Stichprobe 2", ...
+    std::string Zeilenkopf = "Wert ";             // row i is captioned Zeilenkopf + i
 };
 
 // Description of an option field. Vorgabe is the default in the field's own form (see Felder);
 // a level default such as "0.05" is written with '.' and shown with the locale's separator.
 struct Feldbeschreibung {
     enum class Art { Text, Auswahl, Haken };
-    std::string Name;
+    std::string Name = {};
     Art Typ = Art::Text;
-    std::string Beschriftung;
-    std::vector<std::string> Eintraege;  // items of a radio group
-    std::string Vorgabe;
+    std::string Beschriftung = {};
+    std::vector<std::string> Eintraege = {};  // items of a radio group
+    std::string Vorgabe = {};
     // Edit field of a check box (a prerequisite's level): the name of that box. The field is enabled
     // only while the box is ticked and is refilled with Vorgabe when the box is ticked while it is empty.
     std::string Freigabe = {};
+    // The field's name in the messages of its checks ("Signifikanzniveau für Normalverteilung");
+    // empty: the caption without its leading blanks.
+    std::string Meldungsname = {};
 };
 
+// A procedure is this declaration and its computation; everything else is found from it: the test
+// dialog (grids, option fields, help per page, chart pages), the main window's button and "Test" menu
+// entry (tables in gui/app keyed by Name), the chart configuration (gui/grafik keyed by Name and
+// page), the flags and help of vek-rechnen. Written with designated initializers, in this order:
+//     static const Verfahren v{
+//         .Name = "Wilcoxon_1",
+//         .Fenstertitel = "Wilcoxon-Test für eine Stichprobe",
+//         .Tabellen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe"}}},
+//         .Felder = {Fragestellungsfeld(), Signifikanzfeld(), Vergleichswertfeld(), WilcoxonKorrekturfeld()},
+//         .Hilfekontexte = {70, 71, 72},
+//         .Rechnen = &TWilcoxon_1::Rechnen,
+//     };
+// and listed once in verzeichnis.cpp. The registry test (tests/gui/app/verzeichnis.cpp) walks every
+// listed procedure and names what is missing.
 struct Verfahren {
-    std::string Name;          // class name without the leading T: "T_Test_1", "Normvert", ...
-    std::string Fenstertitel;  // window caption, also the report title
-    std::vector<Tabellenbeschreibung> Tabellen;
-    std::vector<Feldbeschreibung> Felder;
-    std::vector<int> Hilfekontexte;  // by page; the last one also serves every further page
-    std::function<Ergebnis(const Eingabe&, Rueckfragen&)> Rechnen;
+    std::string Name = {};          // class name without the leading T: "T_Test_1", "Normvert", ...
+    std::string Fenstertitel = {};  // window caption, also the report title
+    std::vector<Tabellenbeschreibung> Tabellen = {};
+    std::vector<Feldbeschreibung> Felder = {};
+    // Context numbers of the help (share/hilfe/kontexte.txt) by page: "Daten", "Optionen",
+    // "Ergebnis", then the chart pages; the last one also serves every further page.
+    std::vector<int> Hilfekontexte = {};
+    std::function<Ergebnis(const Eingabe&, Rueckfragen&)> Rechnen = {};
     // Further pages that each show a chart, after "Ergebnis" ("Grafik"); Ergebnis::Diagramme[i]
     // belongs to the i-th of them.
     std::vector<std::string> Grafikseiten = {};
     // Instead: the one chart page leafs through all of Ergebnis::Diagramme, chosen by its scroll bar
     // and named by each Diagramm's Seitenname.
     bool GrafikBlaettern = false;
+    // The dialog's own class when the frame alone does not do ("DeskriptivDialog", found in
+    // gui/dialoge/dialogfabrik.cpp); empty: the frame, with chart pages when there are any.
+    std::string Dialog = {};
+
+    // The declaration of option field `name`; nullptr when there is none.
+    const Feldbeschreibung* Feld(const std::string& name) const;
 };
 
 // Every procedure the program offers, in no particular order. One line per procedure in
 // verzeichnis.cpp.
 const std::vector<const Verfahren*>& AlleVerfahren();
 const Verfahren* VerfahrenNamens(const std::string& name);
+
+// The name of a field in the messages of its checks: its Meldungsname, else its caption without the
+// leading blanks.
+std::string Meldungsname(const Feldbeschreibung& feld);
 
 // The default of a field as the dialog shows it: a '.' in an edit field's default becomes the
 // locale's decimal separator.

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "kern/rechnung/optionsfelder.h"
 #include "kern/rechnung/rechnung.h"
 
 namespace vek {
@@ -27,14 +28,28 @@ long double ObenP(int k, int n) {
     return summe / std::pow(2.0L, n);
 }
 
-Ergebnis Zeichentest(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "Zeichentest");
+Ergebnis ZeichentestRechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen);
+
+const Verfahren& Zeichentest() {
+    static const Verfahren v{
+        .Name = "Zeichentest",
+        .Fenstertitel = "Zeichentest",
+        .Tabellen = {{.Spalten = 1, .Zeilen = 12, .Spaltenkoepfe = {"Stichprobe"}}},
+        .Felder = {Fragestellungsfeld(), Signifikanzfeld(), Vergleichswertfeld()},
+        .Hilfekontexte = {},
+        .Rechnen = &ZeichentestRechnen,
+    };
+    return v;
+}
+
+Ergebnis ZeichentestRechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
+    Rechnung r(eingabe, rueckfragen, Zeichentest());
     const auto x = r.Spalte(1, {"Die Stichprobe enthält mindestens ein leeres Feld.", 2,
                                 "Zu wenig Daten (mindestens 2 Werte erforderlich)!"});
     if (!x) return r.Ende();
     const auto niveau = r.Signifikanz("option1");
     if (!niveau) return r.Ende();
-    const auto mu0 = r.Zahl("option2", "Vergleichswert");
+    const auto mu0 = r.Zahl("option2");
     if (!mu0) return r.Ende();
 
     const int n = static_cast<int>(x->size()) - 1;
@@ -45,12 +60,12 @@ Ergebnis Zeichentest(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         if ((*x)[i] > *mu0) ++k;
     }
     r.Stichprobengroesse(n);
-    r.Zeile("Vergleichswert = " + eingabe.Optionsfelder.Text("option2"));
+    r.Zeile("Vergleichswert = " + r.Text("option2"));
     r.Zeile("Mittelwert der Stichprobe = " + r.Pruef(summe / n));
     r.Leerzeile();
     const std::string statistik = "     Werte über dem Vergleichswert: " + std::to_string(k);
     const long double oben = ObenP(k, n), unten = 1 - ObenP(k + 1, n);
-    if (eingabe.Optionsfelder.Index("Fragestellung") == 1) {
+    if (!EinseitigGefragt(r)) {
         const long double p = std::min(1.0L, 2 * std::min(oben, unten));
         r.Zweiseitig({"Nullhypothese: Der Median ist gleich dem Vergleichswert.",
                       "Alternativhypothese: Der Median ist vom Vergleichswert verschieden.",
@@ -86,7 +101,7 @@ struct Lauf {
         eingabe.Optionsfelder.Setzen("option2", "10,0");
         eingabe.Optionsfelder.Setzen("Fragestellung", "1");
     }
-    Ergebnis Rechnen() { return Zeichentest(eingabe, antworten); }
+    Ergebnis Rechnen() { return ZeichentestRechnen(eingabe, antworten); }
 };
 
 const Zeilen kopf{"######   Vek  7.2c           03.03.2024           14:05:09   ######",
@@ -194,6 +209,42 @@ TEST(Probeverfahren, AbgewieseneEingaben) {
         EXPECT_EQ(lauf.antworten.Protokoll()[0].art, Meldungsart::Fehler) << f.name;
         EXPECT_EQ(lauf.antworten.Protokoll()[0].text, f.meldung) << f.name;
     }
+}
+
+// A field the declaration lacks is a fault of the procedure: reading it throws, through Rechnung and,
+// once the front end has declared the fields, through Felder too; Berechnen turns it into the error box.
+TEST(Probeverfahren, NichtDeklarierteFelderFallenAuf) {
+    Lauf lauf{"1", "2"};
+    Rechnung r(lauf.eingabe, lauf.antworten, Zeichentest());
+    EXPECT_EQ(r.Text("option2"), "10,0");
+    try {
+        (void)r.Index("Tests");
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(),
+                     "Das Verfahren Zeichentest liest das Optionsfeld „Tests“, das es nicht deklariert.");
+    }
+    EXPECT_THROW((void)r.An("Normal"), std::logic_error);
+    EXPECT_THROW((void)r.Niveau("option3"), std::logic_error);
+
+    Felder felder;
+    felder.Setzen("option1", "0,05");
+    EXPECT_EQ(felder.Text("option9"), "");  // undeclared: every name reads
+    felder.Deklarieren({"option1", "Fragestellung"});
+    EXPECT_EQ(felder.Text("option1"), "0,05");
+    EXPECT_EQ(felder.Index("Fragestellung"), -1);  // declared, not set
+    EXPECT_THROW((void)felder.Text("option9"), std::logic_error);
+    EXPECT_THROW((void)felder.An("option9"), std::logic_error);
+
+    Verfahren liest = Zeichentest();
+    liest.Rechnen = [](const Eingabe& e, Rueckfragen&) {
+        (void)e.Optionsfelder.Text("Normal");
+        return Ergebnis{};
+    };
+    lauf.eingabe.Optionsfelder.Deklarieren({"Fragestellung", "option1", "option2"});
+    EXPECT_FALSE(Berechnen(liest, lauf.eingabe, lauf.antworten));
+    EXPECT_EQ(lauf.antworten.Protokoll().back().text,
+              "Optionsfeld „Normal“ ist nicht deklariert. Berechnung abgebrochen!");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "kern/numerik/hilfsfunktionen.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/zentralsummen.h"
+#include "kern/rechnung/optionsfelder.h"
 #include "kern/rechnung/voraussetzung.h"
 
 namespace vek {
@@ -48,13 +49,11 @@ long double Mitte(double a, double b) { return (static_cast<long double>(a) + b)
 
 // A tick box as the user left it ("an" or "aus"); any other text keeps the dialog's default, the
 // sample size following the global option ZeigeStichprobengroesse (its Vorgabe is empty for that).
-bool Angehakt(const Eingabe& e, const std::string& name) {
-    const std::string& text = e.Optionsfelder.Text(name);
+bool Angehakt(const Rechnung& r, const std::string& name) {
+    const std::string& text = r.Text(name);
     if (text == "an" || text == "aus") return text == "an";
-    if (name == "Stichprobengroesse") return e.Optionen.ZeigeStichprobengroesse;
-    for (const auto& f : TDeskriptiv::Beschreibung().Felder)
-        if (f.Name == name) return f.Vorgabe == "an";
-    return false;
+    if (name == "Stichprobengroesse") return r.Optionen().ZeigeStichprobengroesse;
+    return r.Feld(name).Vorgabe == "an";
 }
 
 struct Stichprobe {
@@ -65,8 +64,8 @@ struct Stichprobe {
 
 // ---------------------------------------------------------------- report
 
-void Kennwertbericht(Rechnung& r, const Eingabe& e, int i, const Kennwerte& k) {
-    const auto an = [&e](const char* name) { return Angehakt(e, name); };
+void Kennwertbericht(Rechnung& r, int i, const Kennwerte& k) {
+    const auto an = [&r](const char* name) { return Angehakt(r, name); };
     const auto zeile = [&r](const std::string& text, long double wert) {
         r.Zeile("     " + text + r.Pruef(wert));
     };
@@ -323,48 +322,63 @@ Ausreisser Ausreisserklasse(double x, const Kennwerte& k) {
 
 // ---------------------------------------------------------------- the dialog's computation
 
+namespace {
+
+// One grid of MaxStichproben columns "Stichprobe 1", "Stichprobe 2", ...
+Tabellenbeschreibung Stichprobentabelle() {
+    Tabellenbeschreibung t{.Spalten = MaxStichproben};
+    for (int i = 1; i <= MaxStichproben; ++i) t.Spaltenkoepfe.push_back("Stichprobe " + std::to_string(i));
+    return t;
+}
+
+// The statistic boxes (median, quartiles, minimum and maximum ticked at first; the sample size follows
+// ZeigeStichprobengroesse, hence no default), the radio group "Verteilung" and the level of its
+// automatic choice.
+std::vector<Feldbeschreibung> Deskriptivfelder() {
+    std::vector<Feldbeschreibung> felder;
+    for (const auto& [name, text] : Kennwertfelder) {
+        const std::string n = name;
+        const bool vorgabe = n == "Median" || n == "Quartile" || n == "Minimum" || n == "Maximum";
+        felder.push_back({.Name = n,
+                          .Typ = Feldbeschreibung::Art::Haken,
+                          .Beschriftung = text,
+                          .Vorgabe = n == "Stichprobengroesse" ? ""
+                                     : vorgabe                 ? "an"
+                                                               : "aus"});
+    }
+    felder.push_back(
+        {.Name = "Verteilung",
+         .Typ = Feldbeschreibung::Art::Auswahl,
+         .Beschriftung = "Verteilung darstellen",
+         .Eintraege = {"  Keine", "  Boxplot ohne Ausreißerkennzeichnung",
+                       "  Boxplot mit Ausreißerkennzeichnung", "  Säulendiagramm mit Standardabweichung",
+                       "  Autowahl:  Signifikanzniveau für Normalverteilung"},
+         .Vorgabe = "2"});
+    felder.push_back(Signifikanzfeld("0.1"));
+    return felder;
+}
+
+}  // namespace
+
 const Verfahren& TDeskriptiv::Beschreibung() {
-    static const Verfahren v = [] {
-        Verfahren b;
-        b.Name = "Deskriptiv";
-        b.Fenstertitel = "Kennwerte und Verteilung";
-        Tabellenbeschreibung t{MaxStichproben, 1000, {}, "Wert "};
-        for (int i = 1; i <= MaxStichproben; ++i)
-            t.Spaltenkoepfe.push_back("Stichprobe " + std::to_string(i));
-        b.Tabellen = {t};
-        for (const auto& [name, text] : Kennwertfelder) {
-            const std::string n = name;
-            const bool vorgabe = n == "Median" || n == "Quartile" || n == "Minimum" || n == "Maximum";
-            b.Felder.push_back({n,
-                                Feldbeschreibung::Art::Haken,
-                                text,
-                                {},
-                                n == "Stichprobengroesse" ? ""
-                                : vorgabe                 ? "an"
-                                                          : "aus"});
-        }
-        b.Felder.push_back(
-            {"Verteilung",
-             Feldbeschreibung::Art::Auswahl,
-             "Verteilung darstellen",
-             {"  Keine", "  Boxplot ohne Ausreißerkennzeichnung", "  Boxplot mit Ausreißerkennzeichnung",
-              "  Säulendiagramm mit Standardabweichung",
-              "  Autowahl:  Signifikanzniveau für Normalverteilung"},
-             "2"});
-        b.Felder.push_back({"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.1"});
-        b.Hilfekontexte = {10, 11, 12, 13};
-        b.Grafikseiten = {"Grafik"};
-        b.GrafikBlaettern = true;
-        b.Rechnen = &TDeskriptiv::Rechnen;
-        return b;
-    }();
+    static const Verfahren v{
+        .Name = "Deskriptiv",
+        .Fenstertitel = "Kennwerte und Verteilung",
+        .Tabellen = {Stichprobentabelle()},
+        .Felder = Deskriptivfelder(),
+        .Hilfekontexte = {10, 11, 12, 13},
+        .Rechnen = &TDeskriptiv::Rechnen,
+        .Grafikseiten = {"Grafik"},
+        .GrafikBlaettern = true,
+        .Dialog = "DeskriptivDialog",
+    };
     return v;
 }
 
 Ergebnis TDeskriptiv::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "Kennwerte und Verteilung");
+    Rechnung r(eingabe, rueckfragen, Beschreibung());
     const Tabelle& t = eingabe.Tabellen.at(0);
-    int verteilung = eingabe.Optionsfelder.Index("Verteilung");
+    int verteilung = r.Index("Verteilung");
     if (verteilung < Keine || verteilung > Autowahl) verteilung = BoxplotMit;
 
     int k = 0;
@@ -408,7 +422,7 @@ Ergebnis TDeskriptiv::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) 
         }
     double niveau = 0;
     if (verteilung == Autowahl) {
-        const auto n = r.Niveau("option1", "Signifikanzniveau");
+        const auto n = r.Niveau("option1");
         if (!n) return r.Ende();
         niveau = *n;
     }
@@ -420,7 +434,7 @@ Ergebnis TDeskriptiv::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) 
         p.sortiert.assign(werte[i].begin() + 1, werte[i].end());
         Sortiere(std::span<double>(p.sortiert));
         p.k = KennwerteBerechnen(p.sortiert);
-        Kennwertbericht(r, eingabe, i, p.k);
+        Kennwertbericht(r, i, p.k);
         if (verteilung == Saeulen)
             p.art = Darstellung::Saeule;
         else if (verteilung == Autowahl)

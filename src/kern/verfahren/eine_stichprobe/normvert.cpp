@@ -14,6 +14,7 @@
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/verteilungen.h"
 #include "kern/numerik/zentralsummen.h"
+#include "kern/rechnung/optionsfelder.h"
 
 namespace vek {
 
@@ -138,30 +139,32 @@ Momenttests MomenttestsBerechnen(long double n, long double S1, long double S2, 
 
 const Verfahren& TNormvert::Beschreibung() {
     static const Verfahren v{
-        "Normvert",
-        "Test auf Normalverteilung",
-        {{1, 1000, {"Stichprobe"}}},
-        {{"Tests",
-          Feldbeschreibung::Art::Auswahl,
-          "Test",
-          {"  Shapiro-Wilk-Test", "  Kolmogorov-Smirnov-Anpassungstest", "  D'Agostino-Pearson K²-Test",
-           "  Jarque-Bera-Test", "  Skewness und Exzess"},
-          "0"},
-         {"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.1"}},
-        {40, 41, 42, 43},
-        &TNormvert::Rechnen,
-        {"Grafik"}};
+        .Name = "Normvert",
+        .Fenstertitel = "Test auf Normalverteilung",
+        .Tabellen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe"}}},
+        .Felder = {{.Name = "Tests",
+                    .Typ = Feldbeschreibung::Art::Auswahl,
+                    .Beschriftung = "Test",
+                    .Eintraege = {"  Shapiro-Wilk-Test", "  Kolmogorov-Smirnov-Anpassungstest",
+                                  "  D'Agostino-Pearson K²-Test", "  Jarque-Bera-Test",
+                                  "  Skewness und Exzess"},
+                    .Vorgabe = "0"},
+                   Signifikanzfeld("0.1")},
+        .Hilfekontexte = {40, 41, 42, 43},
+        .Rechnen = &TNormvert::Rechnen,
+        .Grafikseiten = {"Grafik"},
+    };
     return v;
 }
 
 Ergebnis TNormvert::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "Test auf Normalverteilung");
+    Rechnung r(eingabe, rueckfragen, Beschreibung());
     const auto spalte = r.Spalte(1, {"Die Stichprobe enthält mindestens ein leeres Feld.", 3,
                                      "Zu wenig Daten (mindestens 3 Werte erforderlich)!"});
     if (!spalte) return r.Ende();
     const auto niveau = r.Signifikanz("option1");
     if (!niveau) return r.Ende();
-    int test = eingabe.Optionsfelder.Index("Tests");
+    int test = r.Index("Tests");
     if (test < ShapiroWilkTest || test > MomentTest) test = ShapiroWilkTest;
 
     const int n = static_cast<int>(spalte->size()) - 1;

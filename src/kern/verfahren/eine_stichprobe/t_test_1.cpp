@@ -6,6 +6,7 @@
 #include "kern/numerik/verteilungen.h"
 #include "kern/numerik/zentralsummen.h"
 #include "kern/rechnung/hypothesen.h"
+#include "kern/rechnung/optionsfelder.h"
 #include "kern/rechnung/voraussetzung.h"
 #include "kern/verfahren/eine_stichprobe/wilcoxon.h"
 
@@ -50,39 +51,33 @@ EinstichprobenT TTestEineStichprobe(std::span<const double> x, double mu0) {
 
 const Verfahren& TT_Test_1::Beschreibung() {
     static const Verfahren v{
-        "T_Test_1",
-        "t-Test für eine Stichprobe",
-        {{1, 1000, {"Stichprobe"}}},
-        {{"Fragestellung",
-          Feldbeschreibung::Art::Auswahl,
-          "Fragestellung",
-          {"  einseitig", "  zweiseitig"},
-          "1"},
-         {"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.05"},
-         {"option2", Feldbeschreibung::Art::Text, "Vergleichswert", {}, ""},
-         {"Normal", Feldbeschreibung::Art::Haken, "  Normalverteilung:   Signifikanzniveau", {}, "an"},
-         {"option3", Feldbeschreibung::Art::Text, "", {}, "0.1", "Normal"}},
-        {80, 81, 82},
-        &TT_Test_1::Rechnen};
+        .Name = "T_Test_1",
+        .Fenstertitel = "t-Test für eine Stichprobe",
+        .Tabellen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe"}}},
+        .Felder = {Fragestellungsfeld(), Signifikanzfeld(), Vergleichswertfeld(), Normalverteilungsfeld(),
+                   Normalverteilungsniveau("option3")},
+        .Hilfekontexte = {80, 81, 82},
+        .Rechnen = &TT_Test_1::Rechnen,
+    };
     return v;
 }
 
 Ergebnis TT_Test_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "t-Test für eine Stichprobe");
+    Rechnung r(eingabe, rueckfragen, Beschreibung());
     const auto spalte = r.Spalte(1, {"Die Stichprobe enthält mindestens ein leeres Feld.", 2,
                                      "Zu wenig Daten (mindestens 2 Werte erforderlich)!"});
     if (!spalte) return r.Ende();
     const auto niveau = r.Signifikanz("option1");
     if (!niveau) return r.Ende();
-    const auto mu0 = r.Zahl("option2", "Vergleichswert");
+    const auto mu0 = r.Zahl("option2");
     if (!mu0) return r.Ende();
-    const bool normal = eingabe.Optionsfelder.An("Normal");
+    const bool normal = r.An("Normal");
     std::optional<Signifikanzniveau> niveauNormal;
     if (normal) {
-        niveauNormal = r.Signifikanz("option3", "Signifikanzniveau für Normalverteilung");
+        niveauNormal = r.Signifikanz("option3");
         if (!niveauNormal) return r.Ende();
     }
-    const bool einseitig = eingabe.Optionsfelder.Index("Fragestellung") == 0;
+    const bool einseitig = EinseitigGefragt(r);
     const int n = static_cast<int>(spalte->size()) - 1;
     const std::span<const double> x = EinsBisN(*spalte, static_cast<std::size_t>(n));
 
@@ -101,7 +96,7 @@ Ergebnis TT_Test_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     }
 
     r.Stichprobengroesse(n);
-    r.Zeile("Vergleichswert = " + eingabe.Optionsfelder.Text("option2"));
+    r.Zeile("Vergleichswert = " + r.Text("option2"));
     r.Zeile("Mittelwert der Stichprobe = " + r.Pruef(e.Mittelwert));
     r.Leerzeile();
     const std::string tZeile = "     Prüfgröße t = " + r.Pruef(e.t) + " (mit " +

@@ -11,6 +11,7 @@
 #include "kern/numerik/rangverteilungen/wilcoxon_verteilung.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/rechnung/hypothesen.h"
+#include "kern/rechnung/optionsfelder.h"
 
 namespace vek {
 
@@ -170,50 +171,39 @@ Wilcoxonergebnis WilcoxonGepaart(Zweistichprobenfeld& stichproben, int n, bool e
 
 // --- the dialogs' computations
 
-const Wilcoxonfelder& WilcoxonFelder() {
-    static const Wilcoxonfelder felder{
-        {"Fragestellung",
-         Feldbeschreibung::Art::Auswahl,
-         "Fragestellung",
-         {"  einseitig", "  zweiseitig"},
-         "1"},
-        {"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.05"},
-        {"Korrektur",
-         Feldbeschreibung::Art::Haken,
-         "  Korrektur für nicht ganzzahlige Prüfgrößen",
-         {},
-         "an"}};
-    return felder;
+Feldbeschreibung WilcoxonKorrekturfeld() {
+    return {.Name = "Korrektur",
+            .Typ = Feldbeschreibung::Art::Haken,
+            .Beschriftung = "  Korrektur für nicht ganzzahlige Prüfgrößen",
+            .Vorgabe = "an"};
 }
 
 const Verfahren& TWilcoxon_1::Beschreibung() {
-    static const Verfahren v{"Wilcoxon_1",
-                             "Wilcoxon-Test für eine Stichprobe",
-                             {{1, 1000, {"Stichprobe"}}},
-                             {WilcoxonFelder().Fragestellung,
-                              WilcoxonFelder().Niveau,
-                              {"option2", Feldbeschreibung::Art::Text, "Vergleichswert", {}, ""},
-                              WilcoxonFelder().Korrektur},
-                             {70, 71, 72},
-                             &TWilcoxon_1::Rechnen};
+    static const Verfahren v{
+        .Name = "Wilcoxon_1",
+        .Fenstertitel = "Wilcoxon-Test für eine Stichprobe",
+        .Tabellen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe"}}},
+        .Felder = {Fragestellungsfeld(), Signifikanzfeld(), Vergleichswertfeld(), WilcoxonKorrekturfeld()},
+        .Hilfekontexte = {70, 71, 72},
+        .Rechnen = &TWilcoxon_1::Rechnen,
+    };
     return v;
 }
 
 Ergebnis TWilcoxon_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "Wilcoxon-Test für eine Stichprobe");
+    Rechnung r(eingabe, rueckfragen, Beschreibung());
     auto x = r.Spalte(1, {"Die Stichprobe enthält mindestens ein leeres Feld.", 2,
                           "Zu wenig Daten (mindestens 2 Werte erforderlich)!"});
     if (!x) return r.Ende();
-    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    const auto alpha = r.Niveau("option1");
     if (!alpha) return r.Ende();
-    const auto vergleichswert = r.Zahl("option2", "Vergleichswert");
+    const auto vergleichswert = r.Zahl("option2");
     if (!vergleichswert) return r.Ende();
 
     const int n = static_cast<int>(x->size()) - 1;
     Zweistichprobenfeld stichproben{std::move(*x), {}};
-    const auto erg = WilcoxonEineStichprobe(stichproben, n, eingabe.Optionsfelder.Index("Fragestellung") == 0,
-                                            eingabe.Optionsfelder.An("Korrektur"), *vergleichswert, *alpha,
-                                            r.Optionen(), r.Format());
+    const auto erg = WilcoxonEineStichprobe(stichproben, n, EinseitigGefragt(r), r.An("Korrektur"),
+                                            *vergleichswert, *alpha, r.Optionen(), r.Format());
     r.Zeilen(erg.Ergebniszeilen, 1, 27);
     return r.Ende();
 }

@@ -38,11 +38,9 @@ Wilcoxonergebnis WilcoxonGepaart(Zweistichprobenfeld& stichproben, int n, bool e
                                  double alpha, const GlobaleOptionen& optionen,
                                  const Formateinstellungen& format);
 
-// The option fields both Wilcoxon dialogs show.
-struct Wilcoxonfelder {
-    Feldbeschreibung Fragestellung, Niveau, Korrektur;
-};
-const Wilcoxonfelder& WilcoxonFelder();
+// Check box `Korrektur` of both Wilcoxon dialogs (ticked at first): the correction for rank sums that
+// are not whole numbers.
+Feldbeschreibung WilcoxonKorrekturfeld();
 
 class TWilcoxon_1 {
 public:

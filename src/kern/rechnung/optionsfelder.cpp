@@ -1,0 +1,35 @@
+#include "kern/rechnung/optionsfelder.h"
+
+namespace vek {
+
+Feldbeschreibung Fragestellungsfeld() {
+    return {.Name = "Fragestellung",
+            .Typ = Feldbeschreibung::Art::Auswahl,
+            .Beschriftung = "Fragestellung",
+            .Eintraege = {"  einseitig", "  zweiseitig"},
+            .Vorgabe = "1"};
+}
+
+bool EinseitigGefragt(const Rechnung& r) { return r.Index("Fragestellung") == 0; }
+
+Feldbeschreibung Signifikanzfeld(std::string vorgabe) {
+    return {.Name = "option1", .Beschriftung = "Signifikanzniveau", .Vorgabe = std::move(vorgabe)};
+}
+
+Feldbeschreibung Vergleichswertfeld() { return {.Name = "option2", .Beschriftung = "Vergleichswert"}; }
+
+Feldbeschreibung Normalverteilungsfeld(std::string beschriftung) {
+    return {.Name = "Normal",
+            .Typ = Feldbeschreibung::Art::Haken,
+            .Beschriftung = std::move(beschriftung),
+            .Vorgabe = "an"};
+}
+
+Feldbeschreibung Normalverteilungsniveau(std::string feld) {
+    return {.Name = std::move(feld),
+            .Vorgabe = "0.1",
+            .Freigabe = "Normal",
+            .Meldungsname = "Signifikanzniveau für Normalverteilung"};
+}
+
+}  // namespace vek
