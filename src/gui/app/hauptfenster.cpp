@@ -48,6 +48,8 @@ constexpr std::array<Kategorie, 11> kKategorien = {{
     {"BitBtn11", "Regression", 405},
 }};
 
+// The buttons of the procedures, by the procedure they open (Verfahren::Name): every procedure the
+// program will offer has its place here already; one not registered in kern stays disabled.
 struct Verfahrensknopf {
     const char* name;
     const char* text;  // two lines for the nine taller buttons
@@ -91,7 +93,9 @@ constexpr std::array<Verfahrensknopf, 32> kVerfahren = {{
     {"MedianRegBtn", "Median Regression", 405, 11, "Lms"},
 }};
 
-// The menu "Test": caption and dialog class; a second column starts after the 16th item.
+// The menu "Test": caption and dialog class; a second column starts after the 16th item. Like the
+// buttons, every procedure the program will offer has its entry here already; one not registered in
+// kern (AlleVerfahren) stays disabled.
 struct Menueeintrag {
     const char* text;
     const char* klasse;
@@ -184,6 +188,7 @@ TMainForm::TMainForm(QWidget* eltern) : QMainWindow(eltern) {
     for (const auto& v : kVerfahren) {
         auto* k = new QPushButton(v.text, flaeche);
         k->setObjectName(v.name);
+        k->setProperty("verfahren", QString::fromLatin1(v.klasse));  // the procedure it opens
         const bool zweizeilig = QString(v.text).contains('\n');
         k->setGeometry(kRechts, v.y, kVerfahrenBreite, zweizeilig ? kHoeheZweizeilig : kHoehe);
         k->installEventFilter(this);
