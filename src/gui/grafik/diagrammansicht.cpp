@@ -125,11 +125,11 @@ Diagrammansicht::Diagrammansicht(const Diagrammform& form, QWidget* eltern)
     c->setBackgroundRoundness(0);
     c->setDropShadowEnabled(false);
     setChart(c);
-    wertachseX_ = new QValueAxis(c);
-    kategorieachseX_ = new QCategoryAxis(c);
-    kategorieachseX_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    achseX_ = wertachseX_;
-    achseY_ = new QValueAxis(c);
+    // Category axes with labels on their values: the ticks and labels come from the chart data.
+    achseX_ = new QCategoryAxis(c);
+    achseY_ = new QCategoryAxis(c);
+    for (QCategoryAxis* a : {achseX_, achseY_})
+        a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(achseX_, Qt::AlignBottom);
     c->addAxis(achseY_, Qt::AlignLeft);
     // The fonts a title element has before anyone sets one.
@@ -209,7 +209,7 @@ void Diagrammansicht::TitelSetzen(Titelart art, const Titelzustand& z) {
         chart()->setTitleBrush(z.Farbe);
         return;
     }
-    QValueAxis* achse = art == Titelart::AchseX ? achseX_ : achseY_;
+    QCategoryAxis* achse = art == Titelart::AchseX ? achseX_ : achseY_;
     achse->setTitleText(z.Text);
     achse->setTitleVisible(z.Sichtbar);
     achse->setTitleFont(z.Schrift);
@@ -401,68 +401,25 @@ void Diagrammansicht::Neuordnen() {
     for (QAbstractSeries* r : folge) Einreihen(r);
 }
 
-// Puts `achse` at the bottom in place of the present one, every series attached to it.
-void Diagrammansicht::XAchseWaehlen(QValueAxis* achse) {
-    if (achse == achseX_) return;
-    const auto reihen = chart()->series();
-    for (QAbstractSeries* r : reihen) r->detachAxis(achseX_);
-    chart()->removeAxis(achseX_);
-    achseX_->setParent(chart());
-    achseX_ = achse;
-    chart()->addAxis(achseX_, Qt::AlignBottom);
-    for (QAbstractSeries* r : reihen) r->attachAxis(achseX_);
-    TitelSetzen(Titelart::AchseX, titelX_);
+// An axis as the chart data's scale gives it: its range, a grid line and label at each tick.
+void Diagrammansicht::Skalieren(QCategoryAxis* achse, const Skala& skala) {
+    for (const QString& l : achse->categoriesLabels()) achse->remove(l);
+    achse->setStartValue(skala.Von);
+    for (const Teilstrich& t : skala.Teilstriche) achse->append(QString::fromStdString(t.Text), t.Wert);
+    achse->setRange(skala.Von, skala.Bis);
 }
 
-// The left axis over all points widened to round numbers; the bottom axis likewise or fixed, its
-// labels hidden or reading x + XVersatz at the whole numbers of the range.
 void Diagrammansicht::Achsen(const Diagramm& daten) {
-    double x0 = INFINITY, x1 = -INFINITY, y0 = INFINITY, y1 = -INFINITY;
-    auto umfassen = [&](const QXYSeries* r) {
-        for (const QPointF& p : r->points()) {
-            x0 = std::min(x0, p.x());
-            x1 = std::max(x1, p.x());
-            y0 = std::min(y0, p.y());
-            y1 = std::max(y1, p.y());
-        }
-    };
-    for (QAbstractSeries* r : chart()->series()) {
-        if (auto* a = qobject_cast<QAreaSeries*>(r)) {
-            umfassen(a->upperSeries());
-            umfassen(a->lowerSeries());
-        } else if (auto* xy = qobject_cast<QXYSeries*>(r)) {
-            umfassen(xy);
-        }
+    if (daten.SkalaY.Teilstriche.empty()) {
+        // Chart data made without their scales (tests, hand-made charts): the kern's scales with
+        // the default format.
+        Diagramm mitSkalen = daten;
+        AchsenSetzen(mitSkalen, Formateinstellungen{});
+        Achsen(mitSkalen);
+        return;
     }
-    auto spanne = [](QValueAxis* a, double u, double o) {
-        const double rand = o > u ? (o - u) * 0.05 : std::max(1.0, std::fabs(u) * 0.05);
-        a->setRange(u - rand, o + rand);
-        a->applyNiceNumbers();
-    };
-    if (y0 <= y1) spanne(achseY_, y0, y1);
-
-    if (daten.XFest)
-        wertachseX_->setRange(daten.XVon, daten.XBis);
-    else if (x0 <= x1)
-        spanne(wertachseX_, x0, x1);
-    const double von = wertachseX_->min(), bis = wertachseX_->max();
-    if (daten.XVersatz != 0 && daten.XBeschriftung) {
-        for (const QString& l : kategorieachseX_->categoriesLabels()) kategorieachseX_->remove(l);
-        kategorieachseX_->setStartValue(von);
-        const double erste = std::floor(von) + 1, letzte = std::floor(bis);
-        const double schritt = std::max(1.0, std::ceil((letzte - erste + 1) / 20));
-        // Counted, not stepped: beyond 2^53 adding the step leaves x where it is.
-        const int anzahl =
-            letzte >= erste ? static_cast<int>(std::min(20.0, (letzte - erste) / schritt)) + 1 : 0;
-        for (int i = 0; i < anzahl; ++i) {
-            const double x = erste + i * schritt;
-            kategorieachseX_->append(QString::number(x + daten.XVersatz), x);
-        }
-        kategorieachseX_->setRange(von, bis);
-        XAchseWaehlen(kategorieachseX_);
-    } else {
-        XAchseWaehlen(wertachseX_);
-    }
+    Skalieren(achseX_, daten.SkalaX);
+    Skalieren(achseY_, daten.SkalaY);
     achseX_->setLabelsVisible(daten.XBeschriftung);
 }
 

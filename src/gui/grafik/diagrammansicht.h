@@ -2,8 +2,9 @@
 // A result chart drawn with Qt Charts: a title, a bottom and a left axis with their titles, a back
 // wall, an optional legend, and named bar, line and point series (drawn in that order). The chart
 // keeps its look (titles, fonts, colours, symbols, pens) across computations; a computation only
-// replaces the points, the titles it sets, the bottom axis' range and labels, and the widths of lines
-// whose width is automatic. The chart adjustment dialogs read and write the look through this class.
+// replaces the points, the titles it sets, the axes' ranges, grid lines and labels (computed in the
+// kern with the chart data), and the widths of lines whose width is automatic. The chart adjustment dialogs
+// read and write the look through this class.
 //
 // Chart data may name a series several times (one figure per sample): the first fills the designed
 // series, each further one a copy made for this drawing in the designed series' look and freed at the
@@ -85,8 +86,9 @@ public:
     explicit Diagrammansicht(const Diagrammform& form, QWidget* eltern = nullptr);
 
     // Replaces the points of every series by those of the chart data (series matched by name;
-    // series the data do not name are emptied), sets the titles the data give and the bottom axis
-    // (fixed range, hidden labels, labels shifted). The panel gets the window colour again.
+    // series the data do not name are emptied), sets the titles the data give and both axes as the
+    // data's scales say (hidden labels on the bottom axis where they say so). The panel gets the
+    // window colour again.
     void Zeichnen(const Diagramm& daten);
     // Empties every series and frees the copies.
     void Leeren();
@@ -118,8 +120,9 @@ public:
     QScatterSeries* Punktreihe(const QString& name) const;
     QLineSeries* Linienreihe(const QString& name) const;
     QAreaSeries* Saeulenreihe(const QString& name) const;
-    // The bottom axis as drawn: a value axis, or a category axis while labels are shifted.
-    QValueAxis* AchseX() const { return achseX_; }
+    // The axes as drawn: category axes whose categories end at the ticks.
+    QCategoryAxis* AchseX() const { return achseX_; }
+    QCategoryAxis* AchseY() const { return achseY_; }
 
     // The chart as a picture of its present size, as SVG, and saved in a format. False when the
     // file cannot be written.
@@ -149,7 +152,7 @@ private:
         std::vector<QAreaSeries*> kopien;
     };
     void Achsen(const Diagramm& daten);
-    void XAchseWaehlen(QValueAxis* achse);
+    static void Skalieren(QCategoryAxis* achse, const Skala& skala);
     void Einreihen(QAbstractSeries* reihe);
     void Neuordnen();
     void Stilen(Punkte_& p);
@@ -175,10 +178,8 @@ private:
     Titelzustand& Element(Titelart art);
     const Titelzustand& Element(Titelart art) const;
 
-    QValueAxis* achseX_;
-    QValueAxis* wertachseX_;
-    QCategoryAxis* kategorieachseX_;
-    QValueAxis* achseY_;
+    QCategoryAxis* achseX_;
+    QCategoryAxis* achseY_;
     std::vector<Punkte_> punkte_;
     std::vector<Linie_> linien_;
     std::vector<Saeulen_> saeulen_;

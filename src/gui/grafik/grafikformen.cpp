@@ -3,7 +3,14 @@
 #include <map>
 #include <utility>
 
+#include "kern/verfahren/beschreibung/deskriptiv.h"
+#include "kern/verfahren/eine_stichprobe/normvert.h"
+
 namespace vek {
+
+namespace {
+QString R(const char* rolle) { return QString::fromLatin1(rolle); }
+}  // namespace
 
 QColor Farbwert(unsigned bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
@@ -12,8 +19,8 @@ const Anpassungsform& TNormal_G() {
         Anpassungsform f;
         f.Klasse = QStringLiteral("TNormal_G");
         f.Titel = {Titelart::Titel};
-        f.Punktgruppen = {{QStringLiteral("Daten"), QStringLiteral("Series1")}};
-        f.Liniengruppen = {{QStringLiteral("Gerade"), QStringLiteral("Series2")}};
+        f.Punktgruppen = {{QStringLiteral("Daten"), R(NormvertReihe::Daten)}};
+        f.Liniengruppen = {{QStringLiteral("Gerade"), R(NormvertReihe::Gerade)}};
         f.OhneGraut = false;
         return f;
     }();
@@ -39,29 +46,29 @@ const Anpassungsform& TDeskript_G() {
             Farbfelder({
                 {QStringLiteral("Box"),
                  nach({box, box, box, QStringLiteral("Säulen"), QStringLiteral("Box oder Säulen")}),
-                 {QStringLiteral("Series1")}},
+                 {R(DeskriptivReihe::Saeulen)}},
                 {QStringLiteral("Mild"),
                  nach({{}, {}, QStringLiteral("Milde Ausreißer"), {}, QStringLiteral("Milde Ausreißer")}),
-                 {QStringLiteral("Series5")}},
+                 {R(DeskriptivReihe::Mild)}},
                 {QStringLiteral("Extrem"),
                  nach({{}, {}, QStringLiteral("Extreme Ausreißer"), {}, QStringLiteral("Extreme Ausreißer")}),
-                 {QStringLiteral("Series6")}},
+                 {R(DeskriptivReihe::Extrem)}},
                 {QStringLiteral("Linien"),
                  FesteBeschriftung(QStringLiteral("Linien")),
-                 {QStringLiteral("Series2"), QStringLiteral("Series3"), QStringLiteral("Series4")}},
+                 {R(DeskriptivReihe::Median), R(DeskriptivReihe::Unten), R(DeskriptivReihe::Oben)}},
             }),
             Linienbreiten({
                 {QStringLiteral("Streuung"),
                  nach({QStringLiteral("Whisker"), QStringLiteral("Whisker"), QStringLiteral("Whisker"),
                        QStringLiteral("Standardabweichung"), QStringLiteral("Streuung")}),
-                 {QStringLiteral("Series3"), QStringLiteral("Series4")}},
+                 {R(DeskriptivReihe::Unten), R(DeskriptivReihe::Oben)}},
                 {QStringLiteral("Median"),
                  nach({QStringLiteral("Median"),
                        QStringLiteral("Median"),
                        QStringLiteral("Median"),
                        {},
                        QStringLiteral("Median")}),
-                 {QStringLiteral("Series2")}},
+                 {R(DeskriptivReihe::Median)}},
             }),
         };
         return f;
@@ -75,20 +82,18 @@ const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t s
         // Normal quantile plot: circles of size 5, the dashed reference line of width 2.
         Grafikbeschreibung normvert;
         normvert.Form.Punktreihen = {
-            {QStringLiteral("Series1"), {Farbwert(2345983), Symbol::Kreis, 5, QColor()}}};
-        normvert.Form.Linienreihen = {{QStringLiteral("Series2"), {Farbwert(16750899), Qt::DashLine, 2}}};
+            {R(NormvertReihe::Daten), {Farbwert(2345983), Symbol::Kreis, 5, QColor()}}};
+        normvert.Form.Linienreihen = {{R(NormvertReihe::Gerade), {Farbwert(16750899), Qt::DashLine, 2}}};
         normvert.Anpassung = &TNormal_G();
         g[{"Normvert", 0}] = normvert;
-        // Box plots and bars: Series1 the boxes or bars, Series2 the median line, Series3 and
-        // Series4 the whisker or standard-deviation lines with automatic widths, Series5 and
-        // Series6 the outliers, whose colours and symbols the chart data give.
+        // Box plots and bars: the whisker or standard-deviation lines with automatic widths, the
+        // outliers in the colours and symbols the chart data give.
         Grafikbeschreibung deskriptiv;
-        deskriptiv.Form.Saeulenreihen = {{QStringLiteral("Series1"), {Farbwert(0xFFCC99), Qt::black}}};
-        for (const char* n : {"Series2", "Series3", "Series4"})
-            deskriptiv.Form.Linienreihen.push_back({QString::fromLatin1(n), {Qt::black, Qt::SolidLine, 0}});
-        for (const char* n : {"Series5", "Series6"})
-            deskriptiv.Form.Punktreihen.push_back(
-                {QString::fromLatin1(n), {QColor(), Symbol::Kreis, 4, QColor()}});
+        deskriptiv.Form.Saeulenreihen = {{R(DeskriptivReihe::Saeulen), {Farbwert(0xFFCC99), Qt::black}}};
+        for (const char* n : {DeskriptivReihe::Median, DeskriptivReihe::Unten, DeskriptivReihe::Oben})
+            deskriptiv.Form.Linienreihen.push_back({R(n), {Qt::black, Qt::SolidLine, 0}});
+        for (const char* n : {DeskriptivReihe::Mild, DeskriptivReihe::Extrem})
+            deskriptiv.Form.Punktreihen.push_back({R(n), {QColor(), Symbol::Kreis, 4, QColor()}});
         deskriptiv.Anpassung = &TDeskript_G();
         g[{"Deskriptiv", 0}] = deskriptiv;
         return g;

@@ -16,6 +16,7 @@
 #include "kern/eingabe/tabelle.h"
 #include "kern/format.h"
 #include "kern/optionen.h"
+#include "kern/rechnung/diagrammachsen.h"
 #include "kern/rechnung/stichproben.h"
 #include "kern/rueckfragen.h"
 #include "kern/uhr.h"
@@ -53,8 +54,8 @@ struct Eingabe {
 
 // A chart of a result page as plain data: its titles (empty when the chart shows none), bar series
 // drawn first, then line series drawn as lines through their points, then point series drawn as
-// markers, each group in the order given. A series' Name is the designed series it stands for
-// ("Series1", ...); copies made for further samples carry the name of the series they copy.
+// markers, each group in the order given. A series' Name is the role of the designed series it
+// stands for, declared beside the procedure; copies made for further samples carry the same name.
 struct Punkt {
     double x = 0, y = 0;
     bool operator==(const Punkt&) const = default;
@@ -91,6 +92,8 @@ struct Diagramm {
     double XVon = 0, XBis = 0;
     bool XBeschriftung = true;
     double XVersatz = 0;
+    // The scales as drawn, set by AchsenSetzen once the series are complete.
+    Skala SkalaX, SkalaY;
 };
 
 struct Ergebnis {

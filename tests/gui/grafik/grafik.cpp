@@ -280,6 +280,25 @@ private slots:
         QCOMPARE(Feld<Farbfeld>(&zweiter, "Shape2")->Farbe(), eigene);
     }
 
+    // The axes as the chart data's scales give them: range, grid lines and the labels as written
+    // (decimal comma); data without scales get the kern's scales in the default format.
+    void AchsenNachSkalen() {
+        Diagramm d = Beispiel();
+        AchsenSetzen(d, Formateinstellungen{'.'});
+        chart->Zeichnen(d);
+        QCOMPARE(chart->AchseY()->min(), d.SkalaY.Von);
+        QCOMPARE(chart->AchseY()->max(), d.SkalaY.Bis);
+        QStringList erwartet;
+        for (const Teilstrich& t : d.SkalaY.Teilstriche) erwartet << QString::fromStdString(t.Text);
+        QCOMPARE(chart->AchseY()->categoriesLabels(), erwartet);
+        QVERIFY(erwartet.contains("2.0"));
+        QCOMPARE(chart->AchseY()->endValue("2.0"), 2.0);
+
+        chart->Zeichnen(Beispiel());
+        QVERIFY(chart->AchseY()->categoriesLabels().contains("2,0"));
+        QVERIFY(chart->AchseX()->categoriesLabels().contains("-1,0"));
+    }
+
     // Regression: shifted labels on a bottom axis far beyond 2^53 ended in an endless loop, the
     // step between labels (4) being smaller than the spacing of doubles there (16).
     void VersetzteBeschriftungGrosserXWerteEndet() {

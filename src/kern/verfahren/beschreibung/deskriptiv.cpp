@@ -145,35 +145,44 @@ void Kennwertbericht(Rechnung& r, int i, const Kennwerte& k) {
 
 // ---------------------------------------------------------------- chart
 
-// A page with the six designed series: Series1 bars, Series2 median, Series3 and Series4 the lower
-// and upper whisker or standard-deviation lines, Series5 mild and Series6 extreme outliers.
+// A page with the six designed series (DeskriptivReihe): the bars, the median, the lower and upper
+// whisker or standard-deviation lines, mild and extreme outliers.
 Diagramm LeereSeite(double saeulenbreite) {
     Diagramm d;
-    d.Saeulenreihen.push_back({"Series1", {}, saeulenbreite});
-    d.Punktreihen.push_back({"Series5", {}, 0, Punktform::Kreis, Gruen});
-    d.Punktreihen.push_back({"Series6", {}, 0, Punktform::Quadrat, Rot});
+    d.Saeulenreihen.push_back({DeskriptivReihe::Saeulen, {}, saeulenbreite});
+    d.Punktreihen.push_back({DeskriptivReihe::Mild, {}, 0, Punktform::Kreis, Gruen});
+    d.Punktreihen.push_back({DeskriptivReihe::Extrem, {}, 0, Punktform::Quadrat, Rot});
     return d;
 }
 
+// How far the lines of a figure reach to either side of its x: the median line and the caps of the
+// whisker or standard-deviation lines. A single figure's lines stand out of its 1.5 wide box; side by
+// side, 1 apart in 0.9 wide boxes, the median line spans the box and the caps half of it, so no line
+// reaches into a neighbour.
+struct Halbbreiten {
+    double median, kappe;
+};
+constexpr Halbbreiten kEinzeln{0.75, 0.5}, kNebeneinander{0.45, 0.225};
+
 // The T of a whisker or standard-deviation line at height y, its stem rising to `bis`.
-std::vector<Punkt> Querstrich(double x, double y, double bis) {
-    return {{x - 0.5, y}, {x, y}, {x, bis}, {x, y}, {x + 0.5, y}};
+std::vector<Punkt> Querstrich(double x, double y, double bis, double kappe) {
+    return {{x - kappe, y}, {x, y}, {x, bis}, {x, y}, {x + kappe, y}};
 }
 
-// One sample's figure at x: the bar into Series1, its median line and its two whisker or
-// standard-deviation lines (the designed Series2 to Series4 for the first figure of a page, copies of
-// them for the others), the outliers into Series5 and Series6.
-void Figur(Diagramm& d, const Stichprobe& p, double x, Darstellung art, bool markieren, int medianBreite,
-           int linienBreite) {
+// One sample's figure at x: its bar, its median line and its two whisker or standard-deviation lines
+// (the designed series for the first figure of a page, copies of them for the others), its outliers.
+void Figur(Diagramm& d, const Stichprobe& p, double x, Darstellung art, bool markieren, Halbbreiten h,
+           int medianBreite, int linienBreite) {
     const Kennwerte& k = p.k;
     const auto w = [](long double v) { return static_cast<double>(v); };
-    Diagrammreihe median{"Series2", {}, medianBreite};
-    Diagrammreihe unten{"Series3", {}, linienBreite}, oben{"Series4", {}, linienBreite};
+    Diagrammreihe median{DeskriptivReihe::Median, {}, medianBreite};
+    Diagrammreihe unten{DeskriptivReihe::Unten, {}, linienBreite},
+        oben{DeskriptivReihe::Oben, {}, linienBreite};
     if (art == Darstellung::Boxplot) {
         d.Saeulenreihen[0].Saeulen.push_back({x, w(k.Q1), w(k.Q3)});
-        median.Punkte = {{x - 0.75, w(k.Median)}, {x + 0.75, w(k.Median)}};
-        unten.Punkte = Querstrich(x, w(k.WhiskerUnten), w(k.Q1));
-        oben.Punkte = Querstrich(x, w(k.WhiskerOben), w(k.Q3));
+        median.Punkte = {{x - h.median, w(k.Median)}, {x + h.median, w(k.Median)}};
+        unten.Punkte = Querstrich(x, w(k.WhiskerUnten), w(k.Q1), h.kappe);
+        oben.Punkte = Querstrich(x, w(k.WhiskerOben), w(k.Q3), h.kappe);
         if (markieren)
             for (const double v : p.sortiert) {
                 const Ausreisser a = Ausreisserklasse(v, k);
@@ -182,8 +191,8 @@ void Figur(Diagramm& d, const Stichprobe& p, double x, Darstellung art, bool mar
             }
     } else {
         d.Saeulenreihen[0].Saeulen.push_back({x, 0, w(k.Mittelwert)});
-        unten.Punkte = Querstrich(x, w(k.Mittelwert - k.s), w(k.Mittelwert));
-        oben.Punkte = Querstrich(x, w(k.Mittelwert + k.s), w(k.Mittelwert));
+        unten.Punkte = Querstrich(x, w(k.Mittelwert - k.s), w(k.Mittelwert), h.kappe);
+        oben.Punkte = Querstrich(x, w(k.Mittelwert + k.s), w(k.Mittelwert), h.kappe);
     }
     d.Linienreihen.push_back(std::move(median));
     d.Linienreihen.push_back(std::move(unten));
@@ -193,7 +202,7 @@ void Figur(Diagramm& d, const Stichprobe& p, double x, Darstellung art, bool mar
 // The pages in the order of the page scroll bar: with more than one sample the overview first, then
 // sample 1, 2, ...; with one sample that sample alone. Drawn from the values of this computation.
 std::vector<Diagramm> Grafikseiten(const std::vector<Stichprobe>& proben, Darstellung uebersicht,
-                                   bool markieren) {
+                                   bool markieren, const Formateinstellungen& format) {
     std::vector<Diagramm> seiten;
     const int k = static_cast<int>(proben.size());
     if (k > 1) {
@@ -204,7 +213,9 @@ std::vector<Diagramm> Grafikseiten(const std::vector<Stichprobe>& proben, Darste
         d.XBis = k - 0.5;
         d.XVersatz = 1;
         const int breite = static_cast<int>(Runden(10.0L / k));
-        for (int j = 0; j < k; ++j) Figur(d, proben[j], j, uebersicht, markieren, breite + 2, breite);
+        for (int j = 0; j < k; ++j)
+            Figur(d, proben[j], j, uebersicht, markieren, kNebeneinander, breite + 2, breite);
+        AchsenSetzen(d, format);
         seiten.push_back(std::move(d));
     }
     for (int j = 0; j < k; ++j) {
@@ -215,7 +226,8 @@ std::vector<Diagramm> Grafikseiten(const std::vector<Stichprobe>& proben, Darste
         d.XVon = -1;
         d.XBis = 1;
         d.XBeschriftung = false;
-        Figur(d, proben[j], 0, art, markieren, 6, art == Darstellung::Boxplot ? 4 : 5);
+        Figur(d, proben[j], 0, art, markieren, kEinzeln, 6, art == Darstellung::Boxplot ? 4 : 5);
+        AchsenSetzen(d, format);
         seiten.push_back(std::move(d));
     }
     return seiten;
@@ -448,7 +460,7 @@ Ergebnis TDeskriptiv::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) 
     Ergebnis ergebnis = r.Ende();
     if (verteilung != Keine)
         ergebnis.Diagramme = Grafikseiten(proben, einBoxplot ? Darstellung::Boxplot : Darstellung::Saeule,
-                                          verteilung != BoxplotOhne);
+                                          verteilung != BoxplotOhne, eingabe.Format);
     return ergebnis;
 }
 

@@ -16,6 +16,16 @@ public:
     static Ergebnis Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen);
 };
 
+// The series of its chart pages by role, as the chart data and the chart's form name them.
+namespace DeskriptivReihe {
+inline constexpr char Saeulen[] = "Series1";  // boxes or bars
+inline constexpr char Median[] = "Series2";
+inline constexpr char Unten[] = "Series3";   // lower whisker or mean - s
+inline constexpr char Oben[] = "Series4";    // upper whisker or mean + s
+inline constexpr char Mild[] = "Series5";    // mild outliers
+inline constexpr char Extrem[] = "Series6";  // extreme outliers
+}  // namespace DeskriptivReihe
+
 // Lower and upper quartile of sorted values (n >= 1): the medians of the lower and the upper half,
 // the middle value left out when n is odd. n = 5 gives (x1 + x2) / 2 and (x4 + x5) / 2.
 struct Quartile {

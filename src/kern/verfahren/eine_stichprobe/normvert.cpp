@@ -81,24 +81,26 @@ void Momentbericht(Rechnung& r, const Momentblock& b, int n, bool transformiert,
 
 // Normal quantile plot: sorted values against the normal quantiles of their midrank positions, and the
 // line through the smallest and largest value at their standardised positions.
-Diagramm Quantilplot(std::span<const double> x, long double mittel, long double s) {
+Diagramm Quantilplot(std::span<const double> x, long double mittel, long double s,
+                     const Formateinstellungen& format) {
     const int n = static_cast<int>(x.size());
     std::vector<double> sortiert(x.begin(), x.end());
     Sortiere(std::span<double>(sortiert));
     std::vector<double> raenge = sortiert;
     Rangbildung(std::span<double>(raenge));
     Diagramm d;
-    Diagrammreihe punkte{"Series1", {}};
+    Diagrammreihe punkte{NormvertReihe::Daten, {}};
     for (int i = 0; i < n; ++i)
         punkte.Punkte.push_back({NormalQuantil((raenge[i] - 0.5) / n, false), sortiert[i]});
     d.Punktreihen.push_back(std::move(punkte));
     const double kleinster = FeldMinimum(x, n), groesster = FeldMaximum(x, n);
-    Diagrammreihe linie{"Series2", {}};
+    Diagrammreihe linie{NormvertReihe::Gerade, {}};
     if (kleinster != mittel && groesster != mittel) {
         linie.Punkte.push_back({static_cast<double>((kleinster - mittel) / s), kleinster});
         linie.Punkte.push_back({static_cast<double>((groesster - mittel) / s), groesster});
     }
     d.Linienreihen.push_back(std::move(linie));
+    AchsenSetzen(d, format);
     return d;
 }
 
@@ -278,7 +280,7 @@ Ergebnis TNormvert::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     }
 
     Ergebnis ergebnis = r.Ende();
-    if (!konstant) ergebnis.Diagramme.push_back(Quantilplot(x, mittel, s));
+    if (!konstant) ergebnis.Diagramme.push_back(Quantilplot(x, mittel, s, eingabe.Format));
     return ergebnis;
 }
 

@@ -13,6 +13,12 @@ public:
     static Ergebnis Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen);
 };
 
+// The series of the normal quantile plot by role, as the chart data and the chart's form name them.
+namespace NormvertReihe {
+inline constexpr char Daten[] = "Series1";   // the sorted values at their normal quantiles
+inline constexpr char Gerade[] = "Series2";  // the reference line
+}  // namespace NormvertReihe
+
 // Moment statistics of a sample as the dialog computes them from its power sums: the skewness G1,
 // the excess G2, and the normal scores of D'Agostino's skewness transform (Z1) and Anscombe and
 // Glynn's kurtosis transform of |G2| (Z2). Needs n >= 4 and s > 0; transformierbar is false when

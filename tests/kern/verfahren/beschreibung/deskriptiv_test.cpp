@@ -600,7 +600,7 @@ TEST(Deskriptiv, SaeulenMitStandardabweichung) {
     EXPECT_EQ(u.Linienreihen[3].Linienstaerke, 7);
     const auto& oben2 = Reihe(u.Linienreihen, 5, "Series4");
     EXPECT_EQ(oben2.Linienstaerke, 5);
-    gleich(oben2.Punkte, {{0.5, m2 + s2}, {1, m2 + s2}, {1, m2}, {1, m2 + s2}, {1.5, m2 + s2}});
+    gleich(oben2.Punkte, {{0.775, m2 + s2}, {1, m2 + s2}, {1, m2}, {1, m2 + s2}, {1.225, m2 + s2}});
     EXPECT_TRUE(u.Punktreihen[0].Punkte.empty() && u.Punktreihen[1].Punkte.empty());
 
     const Diagramm& d1 = e.Diagramme[1];
@@ -611,6 +611,61 @@ TEST(Deskriptiv, SaeulenMitStandardabweichung) {
     gleich(Reihe(d1.Linienreihen, 1, "Series3").Punkte, T(m1 - s1, m1));
     EXPECT_EQ(d1.Linienreihen[1].Linienstaerke, 5);
     EXPECT_EQ(e.Diagramme[2].Seitenname, "Stichprobe 2");
+}
+
+// Regression: on the overview the median lines (x ± 0.75) and caps (x ± 0.5) of a single page ran
+// through the neighbouring boxes, 1 apart and 0.9 wide. Side by side the median line spans the box
+// and the caps half of it; no line of sample j reaches beyond j ± 0.45.
+TEST(Deskriptiv, UebersichtLinienBleibenInIhrerBox) {
+    for (const int k : {2, 15})
+        for (const int verteilung : {2, 3}) {
+            Spalten spalten;
+            for (int j = 0; j < k; ++j) spalten.push_back(j % 2 ? ZwoelfText : ElfText);
+            Lauf lauf(spalten, verteilung);
+            const Ergebnis e = lauf.Rechnen();
+            ASSERT_EQ(e.Diagramme.size(), static_cast<std::size_t>(k) + 1);
+            const Diagramm& u = e.Diagramme[0];
+            ASSERT_EQ(u.Linienreihen.size(), 3u * k);
+            for (int j = 0; j < k; ++j) {
+                for (int i = 0; i < 3; ++i)
+                    for (const Punkt& p : u.Linienreihen[3 * j + i].Punkte) {
+                        EXPECT_GE(p.x, j - 0.45) << k << " " << verteilung << " " << j;
+                        EXPECT_LE(p.x, j + 0.45) << k << " " << verteilung << " " << j;
+                    }
+                const auto& median = u.Linienreihen[3 * j].Punkte;
+                if (verteilung == 2) {
+                    ASSERT_EQ(median.size(), 2u);
+                    EXPECT_EQ(median[0].x, j - 0.45);
+                    EXPECT_EQ(median[1].x, j + 0.45);
+                }
+                for (int i = 1; i < 3; ++i) {
+                    const auto& kappe = u.Linienreihen[3 * j + i].Punkte;
+                    ASSERT_EQ(kappe.size(), 5u);
+                    EXPECT_EQ(kappe.front().x, j - 0.225);
+                    EXPECT_EQ(kappe.back().x, j + 0.225);
+                }
+            }
+            // The single pages keep their wide figures.
+            const Diagramm& d1 = e.Diagramme[1];
+            EXPECT_EQ(d1.Linienreihen[1].Punkte.front().x, -0.5);
+            if (verteilung == 2) EXPECT_EQ(d1.Linienreihen[0].Punkte.front().x, -0.75);
+            // The overview labels its samples 1 .. k.
+            ASSERT_EQ(u.SkalaX.Teilstriche.size(), static_cast<std::size_t>(k));
+            EXPECT_EQ(u.SkalaX.Teilstriche.back().Text, std::to_string(k));
+        }
+}
+
+// Regression: bars of positive means drew the left axis far below zero.
+TEST(Deskriptiv, SaeulenStehenAufNull) {
+    // elf: mean 3.518, sd 1.168, so all drawn values lie between 0 and 4.69.
+    Lauf lauf({ElfText}, 3);
+    const Ergebnis e = lauf.Rechnen();
+    ASSERT_EQ(e.Diagramme.size(), 1u);
+    EXPECT_EQ(e.Diagramme[0].SkalaY.Von, 0);
+    EXPECT_EQ(e.Diagramme[0].SkalaY.Teilstriche.front().Text, "0,0");
+    // Box plots of the same values keep their margin: 1.9 - 0.185 down to 1.
+    Lauf box({ElfText}, 2);
+    EXPECT_EQ(box.Rechnen().Diagramme.at(0).SkalaY.Von, 1);
 }
 
 TEST(Deskriptiv, AutowahlUndKeineGrafik) {

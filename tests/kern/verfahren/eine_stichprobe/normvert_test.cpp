@@ -289,6 +289,19 @@ TEST(Normvert, Quantilplot) {
     ASSERT_EQ(d.Linienreihen[0].Punkte.size(), 2u);
     EXPECT_NEAR(d.Linienreihen[0].Punkte[0].x, -std::sqrt(1.5), 1e-12);
     EXPECT_NEAR(d.Linienreihen[0].Punkte[1].x, std::sqrt(1.5), 1e-12);
+
+    // Scales over the data: values 1..3 on 0..4, quantiles within ±1.23 on -2..2; the labels carry
+    // the decimal separator in use.
+    const auto texte = [](const Skala& s) {
+        std::vector<std::string> t;
+        for (const Teilstrich& x : s.Teilstriche) t.push_back(x.Text);
+        return t;
+    };
+    EXPECT_EQ(texte(d.SkalaY), (std::vector<std::string>{"0,0", "1,0", "2,0", "3,0", "4,0"}));
+    EXPECT_EQ(texte(d.SkalaX), (std::vector<std::string>{"-2,0", "-1,0", "0,0", "1,0", "2,0"}));
+    lauf.eingabe.Format.Dezimaltrenner = '.';
+    EXPECT_EQ(texte(lauf.Rechnen().Diagramme.at(0).SkalaX),
+              (std::vector<std::string>{"-2.0", "-1.0", "0.0", "1.0", "2.0"}));
 }
 
 TEST(Normvert, AbgewieseneEingaben) {
