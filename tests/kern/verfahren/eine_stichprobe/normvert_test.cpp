@@ -300,6 +300,7 @@ TEST(Normvert, Quantilplot) {
     EXPECT_EQ(texte(d.SkalaY), (std::vector<std::string>{"0,0", "1,0", "2,0", "3,0", "4,0"}));
     EXPECT_EQ(texte(d.SkalaX), (std::vector<std::string>{"-2,0", "-1,0", "0,0", "1,0", "2,0"}));
     lauf.eingabe.Format.Dezimaltrenner = '.';
+    lauf.eingabe.Optionsfelder.Setzen("option1", "0.1");
     EXPECT_EQ(texte(lauf.Rechnen().Diagramme.at(0).SkalaX),
               (std::vector<std::string>{"-2.0", "-1.0", "0.0", "1.0", "2.0"}));
 }
