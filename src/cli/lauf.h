@@ -1,13 +1,18 @@
 #pragma once
 // One run of vek-rechnen: the arguments in, the report on one stream and the message boxes on
 // another, the exit status back. main() only hands over the process's streams.
+#include <cstddef>
+#include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "kern/dateien/bilddatei.h"
 #include "kern/rueckfragen.h"
 #include "kern/uhr.h"
+#include "kern/rechnung/rechnung.h"
 
 namespace vek {
 
@@ -33,14 +38,23 @@ private:
 // The text with every "\n\r" as one newline.
 std::string MitZeilenumbruechen(std::string text);
 
+// Saves the charts of a computation of a procedure, chart i under pfade[i], as pictures of
+// breite × hoehe pixels; returns the index of the first chart whose file could not be written.
+// vek-rechnen built with Qt draws them offscreen with the dialogs' chart view; without one,
+// --grafik is refused.
+using Grafikzeichner = std::function<std::optional<std::size_t>(
+    const Verfahren& verfahren, const std::vector<Diagramm>& diagramme, const std::vector<std::string>& pfade,
+    Bildformat format, int breite, int hoehe)>;
+
 struct Aufruf;
 
 // argumente: after the program name. uhr: the clock of the report header; the system clock when null.
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
-               std::ostream& fehler, const Uhr* uhr = nullptr);
+               std::ostream& fehler, const Uhr* uhr = nullptr, const Grafikzeichner& zeichner = {});
 
-// The computation of a call read by AufrufLesen: grids filled, procedure run, report written.
+// The computation of a call read by AufrufLesen: grids filled, procedure run, report written, then
+// the result grids (--ergebnis) and the charts (--grafik).
 int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus, std::ostream& fehler,
-                     const Uhr* uhr = nullptr);
+                     const Uhr* uhr = nullptr, const Grafikzeichner& zeichner = {});
 
 }  // namespace vek
