@@ -163,8 +163,8 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
                      const Uhr* uhr, const Grafikzeichner& zeichner) {
     const Verfahren& v = *aufruf.Prozedur;
     if (!aufruf.Grafikdatei.empty() && !zeichner) {
-        fehler
-            << "vek-rechnen: Dieses vek-rechnen ist ohne Qt gebaut und zeichnet keine Grafik (--grafik).\n";
+        fehler << "vek-rechnen: Für --grafik fehlt das Programm " << kGrafikprogramm
+               << " (mit Qt gebaut) im Ordner von vek-rechnen.\n";
         return FalscherAufruf;
     }
     const Systemuhr systemuhr;

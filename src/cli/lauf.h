@@ -40,8 +40,9 @@ std::string MitZeilenumbruechen(std::string text);
 
 // Saves the charts of a computation of a procedure, chart i under pfade[i], as pictures of
 // breite × hoehe pixels; returns the index of the first chart whose file could not be written.
-// vek-rechnen built with Qt draws them offscreen with the dialogs' chart view; without one,
-// --grafik is refused.
+// kGrafikprogramm, the twin of vek-rechnen linked with Qt, draws them offscreen with the dialogs'
+// chart view; without a Grafikzeichner --grafik is refused.
+inline constexpr const char* kGrafikprogramm = "vek-rechnen-grafik";
 using Grafikzeichner = std::function<std::optional<std::size_t>(
     const Verfahren& verfahren, const std::vector<Diagramm>& diagramme, const std::vector<std::string>& pfade,
     Bildformat format, int breite, int hoehe)>;

@@ -1,5 +1,7 @@
+// vek-rechnen, and its twin vek-rechnen-grafik built from the same file with VEK_MIT_GRAFIK.
+// vek-rechnen does not load Qt, so a run starts at once; a run with --grafik continues as the twin
+// (found in the same folder), which draws the charts with the dialogs' chart view.
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,13 +9,13 @@
 
 #ifdef VEK_MIT_GRAFIK
 #include <QApplication>
+#include <memory>
 
 #include "gui/grafik/grafikdatei.h"
 
 namespace {
 
-// Qt starts only for a run that writes charts, on the offscreen platform: no display needed, and a
-// run without --grafik stays as quick as before.
+// Qt starts with the first chart written, on the offscreen platform: no display needed.
 class Offscreen {
 public:
     explicit Offscreen(char* programm) : argv_{programm, platform_, offscreen_, nullptr} {}
@@ -47,14 +49,35 @@ private:
 };
 
 }  // namespace
-#endif
 
 int main(int argc, char** argv) {
     const std::vector<std::string> argumente(argv + 1, argv + argc);
-    vek::Grafikzeichner zeichner;
-#ifdef VEK_MIT_GRAFIK
     Offscreen offscreen(argv[0]);
-    zeichner = std::ref(offscreen);
-#endif
-    return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr, nullptr, zeichner);
+    return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr, nullptr, std::ref(offscreen));
 }
+
+#else
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "cli/aufruf.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> argumente(argv + 1, argv + argc);
+    bool grafik = false;
+    try {
+        grafik = !vek::AufrufLesen(argumente).Grafikdatei.empty();
+    } catch (const vek::Aufruffehler&) {
+        // VekRechnen reports it.
+    }
+    if (grafik) {
+        std::error_code fehler;
+        const auto zwilling =
+            std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path() / vek::kGrafikprogramm;
+        if (!fehler) execv(zwilling.c_str(), argv);
+        // Still here: no twin; VekRechnen refuses --grafik.
+    }
+    return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr);
+}
+#endif

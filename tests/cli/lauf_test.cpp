@@ -240,14 +240,16 @@ TEST(VekRechnen, GrafikMitMehrerenSeiten) {
               "Hinweis: Die Berechnung hat keine Grafik gezeichnet; es wird keine Bilddatei geschrieben.\n");
     EXPECT_FALSE(std::filesystem::exists(ordner / "nichts.png"));
 
-    // Built without Qt there is nothing to draw with: a wrong call, before anything is computed.
+    // Without the twin linked with Qt there is nothing to draw with: a wrong call, before anything
+    // is computed.
     std::istringstream ein;
     std::ostringstream aus, fehler;
     EXPECT_EQ(
         AufrufAusfuehren(AufrufLesen({"Normvert", Licht, "--grafik", ordner / "q.png"}), ein, aus, fehler),
         FalscherAufruf);
     EXPECT_EQ(aus.str(), "");
-    EXPECT_NE(fehler.str().find("ohne Qt gebaut"), std::string::npos) << fehler.str();
+    EXPECT_NE(fehler.str().find(std::string("fehlt das Programm ") + kGrafikprogramm), std::string::npos)
+        << fehler.str();
 }
 
 // A made-up procedure whose computation fills the result grids given.
