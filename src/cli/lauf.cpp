@@ -118,8 +118,8 @@ bool GrafikenSchreiben(const Aufruf& aufruf, const std::vector<Diagramm>& diagra
     }
     std::vector<std::string> pfade;
     for (std::size_t i = 0; i < n; ++i) pfade.push_back(Teildatei(aufruf.Grafikdatei, i + 1, n));
-    const auto fehlt =
-        zeichner(v, diagramme, pfade, aufruf.Grafikformat, aufruf.GrafikBreite, aufruf.GrafikHoehe);
+    const auto fehlt = zeichner(v, diagramme, pfade, aufruf.Grafikformat, aufruf.GrafikBreite,
+                                aufruf.GrafikHoehe, aufruf.Format.Dezimaltrenner);
     if (!fehlt) return true;
     fragen.Fehler("Die Datei " + pfade[std::min(*fehlt, n - 1)] + " kann nicht geschrieben werden.");
     return false;

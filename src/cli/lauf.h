@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "kern/dateien/bilddatei.h"
+#include "kern/rechnung/rechnung.h"
 #include "kern/rueckfragen.h"
 #include "kern/uhr.h"
-#include "kern/rechnung/rechnung.h"
 
 namespace vek {
 
@@ -39,13 +39,14 @@ private:
 std::string MitZeilenumbruechen(std::string text);
 
 // Saves the charts of a computation of a procedure, chart i under pfade[i], as pictures of
-// breite × hoehe pixels; returns the index of the first chart whose file could not be written.
+// breite × hoehe pixels, numbers on the axes with the decimal separator of the call; returns the
+// index of the first chart whose file could not be written.
 // kGrafikprogramm, the twin of vek-rechnen linked with Qt, draws them offscreen with the dialogs'
 // chart view; without a Grafikzeichner --grafik is refused.
 inline constexpr const char* kGrafikprogramm = "vek-rechnen-grafik";
 using Grafikzeichner = std::function<std::optional<std::size_t>(
     const Verfahren& verfahren, const std::vector<Diagramm>& diagramme, const std::vector<std::string>& pfade,
-    Bildformat format, int breite, int hoehe)>;
+    Bildformat format, int breite, int hoehe, char dezimaltrenner)>;
 
 struct Aufruf;
 

@@ -9,6 +9,7 @@
 
 #ifdef VEK_MIT_GRAFIK
 #include <QApplication>
+#include <QLocale>
 #include <memory>
 
 #include "gui/grafik/grafikdatei.h"
@@ -23,13 +24,16 @@ public:
     std::optional<std::size_t> operator()(const vek::Verfahren& verfahren,
                                           const std::vector<vek::Diagramm>& diagramme,
                                           const std::vector<std::string>& pfade, vek::Bildformat format,
-                                          int breite, int hoehe) {
+                                          int breite, int hoehe, char dezimaltrenner) {
         if (!app_) {
             // Qt's notes on the platform ("does not support propagateSizeHints()", XDG_RUNTIME_DIR)
             // are not the user's business; standard error keeps the program's own lines.
             vorher_ = qInstallMessageHandler(&NurSchwere);
             app_ = std::make_unique<QApplication>(argc_, argv_);
         }
+        // Numbers Qt writes itself follow its default locale, as in the program after start.
+        QLocale::setDefault(dezimaltrenner == ',' ? QLocale(QLocale::German, QLocale::Germany)
+                                                  : QLocale::c());
         std::vector<QString> dateien;
         for (const auto& p : pfade) dateien.push_back(QString::fromStdString(p));
         return vek::DiagrammeSpeichern(verfahren, diagramme, dateien, format, QSize(breite, hoehe));
