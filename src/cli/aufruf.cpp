@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 #include "kern/eingabe/ganzzahl_pruefen.h"
 #include "kern/eingabe/zahl_lesen.h"
@@ -14,6 +15,16 @@ namespace {
 std::string InZeichen(std::string_view text) { return "„" + std::string(text) + "“"; }
 
 }  // namespace
+
+std::string Teildatei(const std::string& pfad, std::size_t nummer, std::size_t anzahl) {
+    if (anzahl == 1) return pfad;
+    // The extension begins at the last dot of the file name, not at a leading one (".png" has none).
+    const auto ordner = pfad.rfind('/');
+    const std::size_t name = ordner == std::string::npos ? 0 : ordner + 1;
+    const auto punkt = pfad.rfind('.');
+    const std::size_t stelle = punkt != std::string::npos && punkt > name ? punkt : pfad.size();
+    return pfad.substr(0, stelle) + "-" + std::to_string(nummer) + pfad.substr(stelle);
+}
 
 std::string EineZeile(std::string text) {
     for (std::size_t i; (i = text.find("\n\r")) != std::string::npos;) {
@@ -153,6 +164,7 @@ struct Roh {
     std::vector<std::string> einstellungen;
     std::optional<std::string> dezimal;
     std::vector<std::string> antworten;
+    std::optional<std::string> grafik, grafikGroesse, ergebnis;
 };
 
 // N of "tabelleN" with N >= 2; nothing for any other name.
@@ -197,6 +209,12 @@ Roh Zerlegen(const std::vector<std::string>& argumente) {
         }
         if (name == "dezimal")
             roh.dezimal = *wert;
+        else if (name == "grafik")
+            roh.grafik = *wert;
+        else if (name == "grafik-groesse")
+            roh.grafikGroesse = *wert;
+        else if (name == "ergebnis")
+            roh.ergebnis = *wert;
         else if (name == "antwort")
             roh.antworten.push_back(*wert);
         else if (name == "einstellung")
@@ -213,6 +231,48 @@ void AntwortPruefen(const std::string& a) {
     if (a == "ja" || a == "nein" || a == "ok" || a == "abbrechen" || GanzzahlLesen(a)) return;
     throw Aufruffehler("--antwort erwartet ja, nein, ok, abbrechen oder eine Zahl, nicht " + InZeichen(a) +
                        ".");
+}
+
+// ".bmp, .png, .svg oder .pdf"
+std::string Bildendungen() {
+    const auto& liste = Bildfilterliste();
+    std::string text;
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        text += (i == 0 ? "" : i + 1 < liste.size() ? ", " : " oder ") + liste[i].Endung;
+    return text;
+}
+
+constexpr int kMinPixel = 100, kMaxPixel = 5000;
+
+// "BxH" in pixels, both within kMinPixel..kMaxPixel.
+std::pair<int, int> Bildgroesse(const std::string& text) {
+    const auto zahl = [](std::string_view t) -> std::optional<int> {
+        if (t.empty() || t.size() > 5 ||
+            !std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            return std::nullopt;
+        const int n = std::stoi(std::string(t));
+        return n >= kMinPixel && n <= kMaxPixel ? std::optional<int>(n) : std::nullopt;
+    };
+    const auto x = text.find_first_of("xX");
+    if (x != std::string::npos) {
+        const auto b = zahl(std::string_view(text).substr(0, x)),
+                   h = zahl(std::string_view(text).substr(x + 1));
+        if (b && h) return {*b, *h};
+    }
+    throw Aufruffehler("--grafik-groesse erwartet BREITExHÖHE in Pixeln, je von " +
+                       std::to_string(kMinPixel) + " bis " + std::to_string(kMaxPixel) + ", nicht " +
+                       InZeichen(text) + ".");
+}
+
+// The procedures that have a chart page, or a result grid: "Deskriptiv, Normvert" or "keine".
+std::string VerfahrenMit(bool (*hat)(const Verfahren&)) {
+    std::vector<std::string> namen;
+    for (const Verfahren* v : AlleVerfahren())
+        if (hat(*v)) namen.push_back(v->Name);
+    std::sort(namen.begin(), namen.end());
+    std::string text;
+    for (const auto& n : namen) text += (text.empty() ? "" : ", ") + n;
+    return text.empty() ? "keine" : text;
 }
 
 const Verfahren& VerfahrenSuchen(const std::string& name) {
@@ -293,6 +353,26 @@ Aufruf AufrufLesen(const std::vector<std::string>& argumente) {
             throw Aufruffehler("--einstellung erwartet NAME=WERT, nicht " + InZeichen(e) + ".");
         EinstellungSetzen(aufruf.Optionen, e.substr(0, gleich), e.substr(gleich + 1), aufruf.Format);
     }
+    if (roh.grafik) {
+        if (v.Grafikseiten.empty()) throw Aufruffehler("Das Verfahren " + v.Name + " zeichnet keine Grafik.");
+        const auto format = BildformatNachEndung(*roh.grafik);
+        if (!format)
+            throw Aufruffehler("--grafik erwartet eine Datei mit der Endung " + Bildendungen() + ", nicht " +
+                               InZeichen(*roh.grafik) + ".");
+        aufruf.Grafikdatei = *roh.grafik;
+        aufruf.Grafikformat = *format;
+    }
+    if (roh.grafikGroesse) {
+        if (!roh.grafik) throw Aufruffehler("--grafik-groesse gilt nur zusammen mit --grafik.");
+        std::tie(aufruf.GrafikBreite, aufruf.GrafikHoehe) = Bildgroesse(*roh.grafikGroesse);
+    }
+    if (roh.ergebnis) {
+        if (v.Ergebnistabellen.empty())
+            throw Aufruffehler("Das Verfahren " + v.Name + " hat keine Ergebnistabelle.");
+        if (roh.ergebnis->empty()) throw Aufruffehler("--ergebnis erwartet eine Datei oder „-“.");
+        aufruf.Ergebnisdatei = *roh.ergebnis;
+    }
+
     for (const auto& a : roh.antworten) AntwortPruefen(a);
     aufruf.Antworten = roh.antworten;
     aufruf.OhneKopf = roh.ohneKopf;
@@ -315,6 +395,8 @@ std::string Aufrufhilfe(const Verfahren* prozedur, const Formateinstellungen& fo
         "Aufruf: vek-rechnen VERFAHREN [DATEI.vek | -] [--tabelle2 DATEI2.vek] [--FELD WERT]...\n"
         "                    [--antwort ja|nein|ok|abbrechen|ZAHL]... [--einstellung NAME=WERT]...\n"
         "                    [--dezimal ,|.] [--ohne-kopf]\n"
+        "                    [--grafik DATEI.png|.svg|.pdf [--grafik-groesse BxH]]\n"
+        "                    [--ergebnis DATEI.vek|-]\n"
         "       vek-rechnen --liste\n"
         "       vek-rechnen [VERFAHREN] --hilfe\n"
         "\n"
@@ -333,14 +415,41 @@ std::string Aufrufhilfe(const Verfahren* prozedur, const Formateinstellungen& fo
         "                          Schalter an|aus.\n"
         "  --dezimal , | .         Dezimaltrenner (Vorgabe ,).\n"
         "  --ohne-kopf             ohne die Kopfzeile mit Datum und Uhrzeit.\n"
+        "  --grafik DATEI          jede Grafik der Berechnung als Bild, wie der Dialog sie zeichnet;\n"
+        "                          das Format nach der Endung (" +
+        Bildendungen() +
+        ").\n"
+        "                          Mehrere Grafiken in der Reihenfolge der Seiten als NAME-1.png,\n"
+        "                          NAME-2.png, ...\n"
+        "  --grafik-groesse BxH    Größe der Bilder in Pixeln (Vorgabe 800x600, je " +
+        std::to_string(kMinPixel) + " bis " + std::to_string(kMaxPixel) +
+        ").\n"
+        "  --ergebnis DATEI.vek|-  die Ergebnistabellen als Vek-Datei (mehrere als NAME-1.vek, ...;\n"
+        "                          auf txt endend als Text mit Tabulatoren) oder, mit -, als Text\n"
+        "                          mit Tabulatoren nach dem Bericht, jede nach einer Leerzeile.\n"
+        "\n"
+        "Verfahren mit Grafik: " +
+        VerfahrenMit([](const Verfahren& v) { return !v.Grafikseiten.empty(); }) +
+        ".\n"
+        "Verfahren mit Ergebnistabellen: " +
+        VerfahrenMit([](const Verfahren& v) { return !v.Ergebnistabellen.empty(); }) +
+        ".\n"
         "\n"
         "Der Bericht erscheint auf der Standardausgabe, Meldungen auf der Standardfehlerausgabe.\n"
-        "Exit-Status: 0 Bericht geschrieben, 1 Berechnung durch eine Meldung beendet,\n"
-        "             2 falscher Aufruf, 3 Rückfrage ohne Antwort.\n";
+        "Exit-Status: 0 Bericht geschrieben, 1 Berechnung durch eine Meldung beendet oder eine\n"
+        "             Datei nicht geschrieben, 2 falscher Aufruf, 3 Rückfrage ohne Antwort.\n";
     if (!prozedur) return text;
     const Verfahren& v = *prozedur;
     text += "\n" + v.Name + ": " + v.Fenstertitel + "\n";
     text += "  Tabellen: " + std::to_string(v.Tabellen.size()) + "\n";
+    const auto seiten = [](const std::vector<std::string>& namen) {
+        std::string liste;
+        for (const auto& n : namen) liste += (liste.empty() ? "" : ", ") + InZeichen(n);
+        return liste.empty() ? std::string("keine") : "Seite " + liste;
+    };
+    text += "  Grafik (--grafik): " + seiten(v.Grafikseiten) +
+            (v.GrafikBlaettern ? ", mehrere Grafiken nacheinander" : "") + "\n";
+    text += "  Ergebnistabellen (--ergebnis): " + seiten(v.Ergebnistabellen) + "\n";
     for (const auto& f : v.Felder) {
         const std::string beschriftung = OhneFuehrendeLeerzeichen(f.Beschriftung);
         text += "  --" + f.Name + (beschriftung.empty() ? "" : " (" + beschriftung + ")") + ": ";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kern/dateien/bilddatei.h"
 #include "kern/format.h"
 #include "kern/optionen.h"
 #include "kern/rechnung/rechnung.h"
@@ -29,7 +30,18 @@ struct Aufruf {
     GlobaleOptionen Optionen;
     Formateinstellungen Format;
     bool OhneKopf = false;
+    // --grafik: the picture file of the charts (its format by the extension), empty for none; the
+    // pictures' size in pixels.
+    std::string Grafikdatei;
+    Bildformat Grafikformat = Bildformat::Png;
+    int GrafikBreite = 800, GrafikHoehe = 600;
+    // --ergebnis: the file of the result grids, "-" for standard output, empty for none.
+    std::string Ergebnisdatei;
 };
+
+// The file of item `nummer` (from 1) of `anzahl` written under one name: the name itself when there
+// is one item, else "-" and the number before the extension ("grafik.png" -> "grafik-2.png").
+std::string Teildatei(const std::string& pfad, std::size_t nummer, std::size_t anzahl);
 
 // The arguments after the program name.
 Aufruf AufrufLesen(const std::vector<std::string>& argumente);

@@ -1,5 +1,6 @@
 #include "cli/lauf.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +9,7 @@
 
 #include "cli/aufruf.h"
 #include "kern/dateien/vek_datei.h"
+#include "kern/eingabe/auswahl.h"
 #include "kern/eingabe/einfuegen.h"
 #include "kern/fehler.h"
 #include "kern/rechnung/rechnung.h"
@@ -78,6 +80,51 @@ std::string Antwortvorschlag(const VorgegebeneAntworten& fragen, const std::stri
     return "--antwort fehlt";
 }
 
+// The result grids after the report: each into a file by the save button's rule (.vek, or text when
+// the name ends in "txt"), or with "-" as tab-separated text on standard output, each after an empty
+// line. False after the error box when a file could not be written.
+bool ErgebnistabellenSchreiben(const std::vector<Tabelle>& tabellen, const std::string& ziel,
+                               std::ostream& aus, Rueckfragen& fragen) {
+    if (std::all_of(tabellen.begin(), tabellen.end(), [](const Tabelle& t) { return t.Leer(); })) {
+        fragen.Hinweis(
+            std::string("Die Berechnung hat keine Ergebnistabelle gefüllt; ") +
+            (ziel == "-" ? "es wird keine Tabelle ausgegeben." : "es wird keine Datei geschrieben."));
+        return true;
+    }
+    if (ziel == "-") {
+        for (const Tabelle& t : tabellen) {
+            std::string text = AlleDatenText(t);
+            for (std::size_t i; (i = text.find("\r\n")) != std::string::npos;) text.erase(i, 1);
+            aus << '\n' << text;
+        }
+        aus << std::flush;
+        return true;
+    }
+    for (std::size_t i = 0; i < tabellen.size(); ++i)
+        if (!DatenSchreiben(tabellen[i], Teildatei(ziel, i + 1, tabellen.size()), fragen)) return false;
+    return true;
+}
+
+// The charts the dialog would show, as pictures: a leafing page shows every chart of the result, other
+// dialogs one per chart page. False after the error box when a file could not be written.
+bool GrafikenSchreiben(const Aufruf& aufruf, const std::vector<Diagramm>& diagramme,
+                       const Grafikzeichner& zeichner, Rueckfragen& fragen) {
+    const Verfahren& v = *aufruf.Prozedur;
+    const std::size_t n =
+        v.GrafikBlaettern ? diagramme.size() : std::min(diagramme.size(), v.Grafikseiten.size());
+    if (n == 0) {
+        fragen.Hinweis("Die Berechnung hat keine Grafik gezeichnet; es wird keine Bilddatei geschrieben.");
+        return true;
+    }
+    std::vector<std::string> pfade;
+    for (std::size_t i = 0; i < n; ++i) pfade.push_back(Teildatei(aufruf.Grafikdatei, i + 1, n));
+    const auto fehlt = zeichner(v, diagramme, pfade, aufruf.Grafikformat, aufruf.GrafikBreite,
+                                aufruf.GrafikHoehe, aufruf.Format.Dezimaltrenner);
+    if (!fehlt) return true;
+    fragen.Fehler("Die Datei " + pfade[std::min(*fehlt, n - 1)] + " kann nicht geschrieben werden.");
+    return false;
+}
+
 }  // namespace
 
 std::string MitZeilenumbruechen(std::string text) {
@@ -91,7 +138,7 @@ Antwort Konsolenfragen::Meldung(Meldungsart art, const std::string& text, Knoepf
 }
 
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
-               std::ostream& fehler, const Uhr* uhr) {
+               std::ostream& fehler, const Uhr* uhr, const Grafikzeichner& zeichner) {
     Aufruf aufruf;
     try {
         aufruf = AufrufLesen(argumente);
@@ -109,12 +156,17 @@ int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std
         case Aufruf::Art::Rechnen:
             break;
     }
-    return AufrufAusfuehren(aufruf, ein, aus, fehler, uhr);
+    return AufrufAusfuehren(aufruf, ein, aus, fehler, uhr, zeichner);
 }
 
 int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus, std::ostream& fehler,
-                     const Uhr* uhr) {
+                     const Uhr* uhr, const Grafikzeichner& zeichner) {
     const Verfahren& v = *aufruf.Prozedur;
+    if (!aufruf.Grafikdatei.empty() && !zeichner) {
+        fehler << "vek-rechnen: Für --grafik fehlt das Programm " << kGrafikprogramm
+               << " (mit Qt gebaut) im Ordner von vek-rechnen.\n";
+        return FalscherAufruf;
+    }
     const Systemuhr systemuhr;
     Konsolenfragen fragen(aufruf.Antworten, fehler);
     Eingabe eingabe;
@@ -153,7 +205,13 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
     const auto& zeilen = ergebnis->Zeilen;
     for (std::size_t i = aufruf.OhneKopf ? 1 : 0; i < zeilen.size(); ++i) aus << zeilen[i] << '\n';
     aus << std::flush;
-    return BerichtGeschrieben;
+    bool geschrieben = true;
+    if (!aufruf.Ergebnisdatei.empty())
+        geschrieben =
+            ErgebnistabellenSchreiben(ergebnis->Ergebnistabellen, aufruf.Ergebnisdatei, aus, fragen);
+    if (!aufruf.Grafikdatei.empty())
+        geschrieben = GrafikenSchreiben(aufruf, ergebnis->Diagramme, zeichner, fragen) && geschrieben;
+    return geschrieben ? BerichtGeschrieben : DurchMeldungBeendet;
 }
 
 }  // namespace vek

@@ -1,11 +1,16 @@
 #pragma once
 // One run of vek-rechnen: the arguments in, the report on one stream and the message boxes on
 // another, the exit status back. main() only hands over the process's streams.
+#include <cstddef>
+#include <functional>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "kern/dateien/bilddatei.h"
+#include "kern/rechnung/rechnung.h"
 #include "kern/rueckfragen.h"
 #include "kern/uhr.h"
 
@@ -33,14 +38,25 @@ private:
 // The text with every "\n\r" as one newline.
 std::string MitZeilenumbruechen(std::string text);
 
+// Saves the charts of a computation of a procedure, chart i under pfade[i], as pictures of
+// breite × hoehe pixels, numbers on the axes with the decimal separator of the call; returns the
+// index of the first chart whose file could not be written.
+// kGrafikprogramm, the twin of vek-rechnen linked with Qt, draws them offscreen with the dialogs'
+// chart view; without a Grafikzeichner --grafik is refused.
+inline constexpr const char* kGrafikprogramm = "vek-rechnen-grafik";
+using Grafikzeichner = std::function<std::optional<std::size_t>(
+    const Verfahren& verfahren, const std::vector<Diagramm>& diagramme, const std::vector<std::string>& pfade,
+    Bildformat format, int breite, int hoehe, char dezimaltrenner)>;
+
 struct Aufruf;
 
 // argumente: after the program name. uhr: the clock of the report header; the system clock when null.
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
-               std::ostream& fehler, const Uhr* uhr = nullptr);
+               std::ostream& fehler, const Uhr* uhr = nullptr, const Grafikzeichner& zeichner = {});
 
-// The computation of a call read by AufrufLesen: grids filled, procedure run, report written.
+// The computation of a call read by AufrufLesen: grids filled, procedure run, report written, then
+// the result grids (--ergebnis) and the charts (--grafik).
 int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus, std::ostream& fehler,
-                     const Uhr* uhr = nullptr);
+                     const Uhr* uhr = nullptr, const Grafikzeichner& zeichner = {});
 
 }  // namespace vek

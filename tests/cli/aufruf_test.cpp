@@ -52,6 +52,31 @@ TEST(Aufruf, EinstellungenAntwortenKopf) {
     EXPECT_TRUE(a.OhneKopf);
 }
 
+TEST(Aufruf, GrafikUndErgebnis) {
+    Aufruf a = AufrufLesen({"Normvert", "--grafik", "a/Bild.SVG", "--grafik-groesse", "640X480"});
+    EXPECT_EQ(a.Grafikdatei, "a/Bild.SVG");
+    EXPECT_EQ(a.Grafikformat, Bildformat::Svg);
+    EXPECT_EQ(a.GrafikBreite, 640);
+    EXPECT_EQ(a.GrafikHoehe, 480);
+    a = AufrufLesen({"Deskriptiv", "--grafik=b.pdf"});
+    EXPECT_EQ(a.Grafikformat, Bildformat::Pdf);
+    EXPECT_EQ(a.GrafikBreite, 800);
+    EXPECT_EQ(a.GrafikHoehe, 600);
+    EXPECT_EQ(a.Ergebnisdatei, "");
+
+    struct Fall {
+        std::string pfad;
+        std::size_t nummer, anzahl;
+        std::string datei;
+    };
+    const Fall faelle[] = {
+        {"g.png", 1, 1, "g.png"},           {"g.png", 2, 3, "g-2.png"},
+        {"a/b.c.pdf", 3, 3, "a/b.c-3.pdf"}, {"ordner.x/erg", 1, 2, "ordner.x/erg-1"},
+        {"a/.png", 2, 2, "a/.png-2"},       {"erg", 12, 12, "erg-12"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(Teildatei(f.pfad, f.nummer, f.anzahl), f.datei) << f.pfad;
+}
+
 TEST(Aufruf, VorgabenWieNachDerMitgeliefertenEinstellungsdatei) {
     const auto ini = DateiLesen(std::string(VEK_SHARE_DIR) + "/Vek.ini");
     ASSERT_TRUE(ini);
@@ -66,6 +91,16 @@ TEST(Aufruf, HilfeUndListe) {
     aus.str("");
     EXPECT_EQ(VekRechnen({"Normvert", "--hilfe"}, ein, aus, fehler), 0);
     EXPECT_NE(aus.str().find("      3  Jarque-Bera-Test\n"), std::string::npos) << aus.str();
+    EXPECT_NE(aus.str().find("\n  Grafik (--grafik): Seite „Grafik“\n"), std::string::npos) << aus.str();
+    EXPECT_NE(aus.str().find("\n  Ergebnistabellen (--ergebnis): keine\n"), std::string::npos) << aus.str();
+    aus.str("");
+    EXPECT_EQ(VekRechnen({"--hilfe"}, ein, aus, fehler), 0);
+    // The general help names the procedures with charts.
+    const auto grafik = aus.str().find("\nVerfahren mit Grafik: ");
+    ASSERT_NE(grafik, std::string::npos) << aus.str();
+    const std::string zeile = aus.str().substr(grafik + 1, aus.str().find('\n', grafik + 1) - grafik - 1);
+    EXPECT_NE(zeile.find("Deskriptiv, Normvert"), std::string::npos) << zeile;
+    EXPECT_EQ(zeile.find("T_Test_1"), std::string::npos) << zeile;
     aus.str("");
     EXPECT_EQ(VekRechnen({"--liste"}, ein, aus, fehler), 0);
     for (const Verfahren* v : AlleVerfahren()) {
@@ -120,6 +155,17 @@ TEST(Aufruf, FalscheAufrufe) {
         {{"Normvert", "--tabelle2", "b.vek"}, "Das Verfahren Normvert hat keine Tabelle 2."},
         {{"Normvert", "/nicht/da.vek"}, "Die Datei „/nicht/da.vek“ kann nicht geöffnet werden."},
         {{"Normvert", VEK_SHARE_DIR}, "Die Datei „" VEK_SHARE_DIR "“ kann nicht geöffnet werden."},
+        {{"Normvert", "--grafik", "q.jpg"},
+         "--grafik erwartet eine Datei mit der Endung .bmp, .png, .svg oder .pdf, nicht „q.jpg“."},
+        {{"Normvert", "--grafik", "png"}, "--grafik erwartet eine Datei mit der Endung"},
+        {{"T_Test_1", "--grafik", "q.png"}, "Das Verfahren T_Test_1 zeichnet keine Grafik."},
+        {{"Normvert", "--grafik-groesse", "800x600"}, "--grafik-groesse gilt nur zusammen mit --grafik."},
+        {{"Normvert", "--grafik", "q.png", "--grafik-groesse", "800"},
+         "--grafik-groesse erwartet BREITExHÖHE in Pixeln, je von 100 bis 5000, nicht „800“."},
+        {{"Normvert", "--grafik", "q.png", "--grafik-groesse", "99x600"}, "--grafik-groesse erwartet"},
+        {{"Normvert", "--grafik", "q.png", "--grafik-groesse", "800x5001"}, "--grafik-groesse erwartet"},
+        {{"Normvert", "--grafik", "q.png", "--grafik-groesse", "800x-600"}, "--grafik-groesse erwartet"},
+        {{"Normvert", "--ergebnis", "e.vek"}, "Das Verfahren Normvert hat keine Ergebnistabelle."},
     };
     for (const auto& f : faelle) {
         std::istringstream ein;

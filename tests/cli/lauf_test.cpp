@@ -166,6 +166,175 @@ TEST(VekRechnen, DateiMitRiesigerSpaltenzahl) {
     EXPECT_EQ(a.fehler.rfind(schnitt + "Fehler: ", 0), 0u) << a.fehler;
 }
 
+// --- charts and result grids
+
+// A fresh folder for the files of one test, removed with it.
+struct Ordner {
+    std::filesystem::path pfad;
+    explicit Ordner(const std::string& name)
+        : pfad(std::filesystem::temp_directory_path() /
+               ("vek-rechnen-" + name + "-" + std::to_string(getpid()))) {
+        std::filesystem::remove_all(pfad);
+        std::filesystem::create_directories(pfad);
+    }
+    ~Ordner() { std::filesystem::remove_all(pfad); }
+    std::string operator/(const std::string& datei) const { return (pfad / datei).string(); }
+};
+
+// Width and height from a PNG's IHDR chunk (bytes 16..23, big-endian).
+std::pair<unsigned, unsigned> PngGroesse(const std::string& png) {
+    const auto wert = [&png](std::size_t i) {
+        unsigned v = 0;
+        for (std::size_t k = i; k < i + 4; ++k) v = v << 8 | static_cast<unsigned char>(png[k]);
+        return v;
+    };
+    return png.size() < 24 ? std::pair<unsigned, unsigned>{} : std::pair{wert(16), wert(20)};
+}
+
+TEST(VekRechnen, GrafikJeFormat) {
+    const Ordner ordner("grafik");
+    const std::string bericht = Starten("Normvert '" + Licht + "' --ohne-kopf").aus;
+    struct Fall {
+        std::string datei, groesse;
+        std::string anfang, darin;
+        std::pair<unsigned, unsigned> pixel;  // of a PNG
+    };
+    const Fall faelle[] = {
+        {"q.png", "640x480", "\x89PNG\r\n\x1a\n", "IHDR", {640, 480}},
+        {"q.PNG", "", "\x89PNG\r\n\x1a\n", "IHDR", {800, 600}},
+        {"q.svg", "", "<?xml", "<svg", {}},
+        {"q.pdf", "", "%PDF-", "%%EOF", {}},
+    };
+    for (const auto& f : faelle) {
+        const Ausgabe a = Starten("Normvert '" + Licht + "' --ohne-kopf --grafik '" + (ordner / f.datei) +
+                                  "'" + (f.groesse.empty() ? "" : " --grafik-groesse " + f.groesse));
+        EXPECT_EQ(a.status, 0) << f.datei;
+        EXPECT_EQ(a.fehler, "") << f.datei;
+        EXPECT_EQ(a.aus, bericht) << f.datei;
+        const std::string bild = Lesen(ordner / f.datei);
+        EXPECT_EQ(bild.substr(0, f.anfang.size()), f.anfang) << f.datei;
+        EXPECT_NE(bild.find(f.darin), std::string::npos) << f.datei;
+        if (f.pixel.first != 0) {
+            EXPECT_EQ(PngGroesse(bild), f.pixel) << f.datei;
+        }
+    }
+}
+
+TEST(VekRechnen, GrafikMitMehrerenSeiten) {
+    // Two samples: the overview, then one page per sample, in the order of the page's scroll bar.
+    const Ordner ordner("seiten");
+    const Ausgabe a = Starten("Deskriptiv - --grafik '" + (ordner / "seite.png") + "'",
+                              "3,1\t10\n4,5\t12\n2,2\t11\n5,0\t30\n3,3\t13\n");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.fehler, "");
+    for (const char* datei : {"seite-1.png", "seite-2.png", "seite-3.png"})
+        EXPECT_EQ(Lesen(ordner / datei).substr(0, 4), "\x89PNG") << datei;
+    for (const char* datei : {"seite.png", "seite-0.png", "seite-4.png"})
+        EXPECT_FALSE(std::filesystem::exists(ordner / datei)) << datei;
+
+    // A run that draws no chart says so and writes nothing.
+    const Ausgabe keine =
+        Starten("Deskriptiv - --Verteilung Keine --grafik '" + (ordner / "nichts.png") + "'", "1\n2\n3\n");
+    EXPECT_EQ(keine.status, 0);
+    EXPECT_EQ(keine.fehler,
+              "Hinweis: Die Berechnung hat keine Grafik gezeichnet; es wird keine Bilddatei geschrieben.\n");
+    EXPECT_FALSE(std::filesystem::exists(ordner / "nichts.png"));
+
+    // Without the twin linked with Qt there is nothing to draw with: a wrong call, before anything
+    // is computed.
+    std::istringstream ein;
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(
+        AufrufAusfuehren(AufrufLesen({"Normvert", Licht, "--grafik", ordner / "q.png"}), ein, aus, fehler),
+        FalscherAufruf);
+    EXPECT_EQ(aus.str(), "");
+    EXPECT_NE(fehler.str().find(std::string("fehlt das Programm ") + kGrafikprogramm), std::string::npos)
+        << fehler.str();
+}
+
+// A made-up procedure whose computation fills the result grids given.
+struct MitErgebnistabellen {
+    std::vector<Tabelle> tabellen;
+    Verfahren verfahren{"Probe",
+                        "Probe",
+                        {{1, 10, {"A"}}},
+                        {},
+                        {},
+                        [this](const Eingabe& e, Rueckfragen& f) {
+                            Rechnung r(e, f, "Probe");
+                            Ergebnis ergebnis = r.Ende();
+                            ergebnis.Ergebnistabellen = tabellen;
+                            return ergebnis;
+                        },
+                        {},
+                        false,
+                        {"Residuen", "Wertetabelle"}};
+
+    int Ausfuehren(const std::string& ziel, std::string& aus, std::string& fehler) {
+        Aufruf aufruf;
+        aufruf.Prozedur = &verfahren;
+        aufruf.Daten = {""};
+        aufruf.OhneKopf = true;
+        aufruf.Ergebnisdatei = ziel;
+        std::istringstream ein;
+        std::ostringstream a, f;
+        const int status = AufrufAusfuehren(aufruf, ein, a, f);
+        aus = a.str();
+        fehler = f.str();
+        return status;
+    }
+};
+
+TEST(VekRechnen, Ergebnistabellen) {
+    const Ordner ordner("ergebnis");
+    Tabelle residuen(2, 5), werte(1, 5);
+    residuen.Setzen(1, 1, "1,5");
+    residuen.Setzen(1, 2, "-0,25");
+    residuen.Setzen(2, 1, "3");
+    residuen.Setzen(2, 3, "ä");
+    werte.Setzen(1, 1, "7");
+    const std::string bericht = "######   Probe   ######\n\n";
+    // The .vek bytes: counts, then the cells column by column, Windows-1252 with CR LF.
+    const std::string residuenVek = "2\r\n3\r\n1,5\r\n-0,25\r\n\r\n3\r\n\r\n\xE4\r\n";
+    MitErgebnistabellen p;
+    std::string aus, fehler;
+
+    p.tabellen = {residuen, werte};
+    EXPECT_EQ(p.Ausfuehren(ordner / "erg.vek", aus, fehler), BerichtGeschrieben);
+    EXPECT_EQ(aus, bericht);
+    EXPECT_EQ(fehler, "");
+    EXPECT_EQ(Lesen(ordner / "erg-1.vek"), residuenVek);
+    EXPECT_EQ(Lesen(ordner / "erg-2.vek"), "1\r\n1\r\n7\r\n");
+
+    // Standard output: after the report, each grid after an empty line, UTF-8 as the report.
+    EXPECT_EQ(p.Ausfuehren("-", aus, fehler), BerichtGeschrieben);
+    EXPECT_EQ(aus, bericht + "\n1,5\t3\n-0,25\t\n\tä\n\n7\n");
+    EXPECT_EQ(fehler, "");
+
+    // One grid keeps the name; a name ending in "txt" gets the text export.
+    p.tabellen = {residuen};
+    EXPECT_EQ(p.Ausfuehren(ordner / "eine.vek", aus, fehler), BerichtGeschrieben);
+    EXPECT_EQ(Lesen(ordner / "eine.vek"), residuenVek);
+    EXPECT_EQ(p.Ausfuehren(ordner / "eine.txt", aus, fehler), BerichtGeschrieben);
+    EXPECT_EQ(Lesen(ordner / "eine.txt"), "1,5\t3\r\n-0,25\t\r\n\t\xE4\r\n");
+
+    // A file that cannot be written: the error line and status 1, after the report.
+    EXPECT_EQ(p.Ausfuehren(ordner / "fehlt/erg.vek", aus, fehler), DurchMeldungBeendet);
+    EXPECT_EQ(aus, bericht);
+    EXPECT_EQ(fehler,
+              "Fehler: Die Datei " + (ordner / "fehlt/erg.vek") + " kann nicht geschrieben werden.\n");
+
+    // A computation that filled no grid says so and writes nothing.
+    for (auto tabellen : {std::vector<Tabelle>{}, std::vector<Tabelle>{Tabelle(2, 5)}}) {
+        p.tabellen = tabellen;
+        EXPECT_EQ(p.Ausfuehren(ordner / "leer.vek", aus, fehler), BerichtGeschrieben);
+        EXPECT_EQ(
+            fehler,
+            "Hinweis: Die Berechnung hat keine Ergebnistabelle gefüllt; es wird keine Datei geschrieben.\n");
+        EXPECT_FALSE(std::filesystem::exists(ordner / "leer.vek"));
+    }
+}
+
 // --- a stand-in procedure with two grids
 
 struct Stellvertreter {

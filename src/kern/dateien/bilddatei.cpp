@@ -23,4 +23,10 @@ std::string BilddateiName(const std::string& name, Bildformat format) {
     return ende == endung ? name : name + endung;
 }
 
+std::optional<Bildformat> BildformatNachEndung(const std::string& name) {
+    for (const auto& f : Bildfilterliste())
+        if (BilddateiName(name, f.Format) == name) return f.Format;
+    return std::nullopt;
+}
+
 }  // namespace vek

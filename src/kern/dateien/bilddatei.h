@@ -1,6 +1,7 @@
 #pragma once
 // Chart pictures: the filters of the picture save dialog and the rule that completes a file name.
 // Bitmaps come first, then vector pictures (SVG and PDF stand in for the Windows metafile formats).
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ const std::vector<Bildfilter>& Bildfilterliste();
 // case, already are that extension: "grafik" -> "grafik.bmp", "GRAFIK.BMP" stays, "grafik.png" ->
 // "grafik.png.bmp".
 std::string BilddateiName(const std::string& name, Bildformat format);
+
+// The format whose extension the name ends with, in any case ("x.PNG" is PNG); nothing for others.
+std::optional<Bildformat> BildformatNachEndung(const std::string& name);
 
 }  // namespace vek

@@ -219,6 +219,9 @@ struct Verfahren {
     // Instead: the one chart page leafs through all of Ergebnis::Diagramme, chosen by its scroll bar
     // and named by each Diagramm's Seitenname.
     bool GrafikBlaettern = false;
+    // The pages of result grids ("Residuen", "Wertetabelle"); Ergebnis::Ergebnistabellen[i] belongs
+    // to the i-th of them.
+    std::vector<std::string> Ergebnistabellen = {};
     // The dialog's own class when the frame alone does not do ("DeskriptivDialog", found in
     // gui/dialoge/dialogfabrik.cpp); empty: the frame, with chart pages when there are any.
     std::string Dialog = {};

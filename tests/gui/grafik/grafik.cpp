@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +29,7 @@
 
 #include "gui/dialoge/dialogfabrik.h"
 #include "gui/grafik/anpassen.h"
+#include "gui/grafik/grafikdatei.h"
 #include "gui/grafik/grafikdialog.h"
 #include "gui/grafik/grafikseite.h"
 #include "gui/rahmen/gitter.h"
@@ -354,6 +356,46 @@ private slots:
         QVERIFY(dialog.Grafik()->BildSpeichern(ordner.filePath("fehlt/x"), Bildformat(format)).isEmpty());
         QCOMPARE(protokoll->Protokoll().size(), std::size_t{1});
         QCOMPARE(protokoll->Protokoll()[0].art, Meldungsart::Fehler);
+    }
+
+    // Pictures without a dialog (vek-rechnen --grafik) are the dialog's drawing pixel for pixel: the
+    // pages of "Kennwerte und Verteilung" for two samples leafed through on the chart page, and the
+    // same charts saved by DiagrammeSpeichern at the size the page shows them.
+    void DateienWieDieSeite() {
+        const Verfahren& v = *VerfahrenNamens("Deskriptiv");
+        Eingabe e;
+        e.Tabellen = {Tabelle(15, 1000)};
+        const char* werte[2][5] = {{"3,1", "4,5", "2,2", "5,0", "3,3"}, {"10", "12", "11", "30", "13"}};
+        for (int s = 0; s < 2; ++s)
+            for (int z = 0; z < 5; ++z) e.Tabellen[0].Setzen(s + 1, z + 1, werte[s][z]);
+        FesteUhr uhr({2024, 5, 6, 9, 30, 0});
+        e.Zeit = &uhr;
+        VorgegebeneAntworten keine;
+        const std::vector<Diagramm> seiten = v.Rechnen(e, keine).Diagramme;
+        QCOMPARE(seiten.size(), std::size_t{3});
+
+        Grafikdialog dialog(v);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.Seiten()->setCurrentWidget(dialog.Grafik());
+        dialog.Grafik()->Folge(seiten);
+        QTest::qWait(0);
+        const QSize groesse = dialog.Grafik()->Chart()->size();
+        QTemporaryDir ordner;
+        std::vector<QString> pfade;
+        for (int i = 1; i <= 3; ++i) pfade.push_back(ordner.filePath(QStringLiteral("s-%1.png").arg(i)));
+        QVERIFY(!DiagrammeSpeichern(v, seiten, pfade, Bildformat::Png, groesse));
+        for (int i = 1; i <= 3; ++i) {
+            dialog.Grafik()->Nummer()->setValue(i);
+            QTest::qWait(0);
+            const QImage seite = dialog.Grafik()->Chart()->Bild();
+            const QImage datei(pfade[static_cast<std::size_t>(i - 1)]);
+            QCOMPARE(datei.size(), groesse);
+            QVERIFY2(datei.convertToFormat(seite.format()) == seite, qPrintable(QString::number(i)));
+        }
+        // A folder that does not exist: the index of the first chart not written.
+        QCOMPARE(DiagrammeSpeichern(v, seiten, {ordner.filePath("fehlt/x.png")}, Bildformat::Png, groesse),
+                 std::optional<std::size_t>(0));
     }
 
     // Printing onto the kept kind of printer (here a PDF file); the clipboard gets SVG and a
