@@ -8,6 +8,7 @@
 #include "gui/app/begruessung.h"
 #include "gui/app/hauptfenster.h"
 #include "gui/app/meldung.h"
+#include "gui/app/uebersetzung.h"
 #include "gui/rahmen/hilfe.h"
 #include "gui/rahmen/programmzustand.h"
 #include "kern/dateien/einstellungen.h"
@@ -19,6 +20,12 @@ int Vek7(QApplication& anwendung) {
     anwendung.setApplicationVersion("7.2");
     // No display name: Qt would append it to every window caption ("Vek — Vek 7.2"); the
     // captions stay exactly as the windows name them.
+    // Qt's own standard dialogs on every desktop: they read German through the translation and
+    // behave alike everywhere.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    if (!QtUebersetzungLaden(anwendung))
+        qWarning("qtbase_de.qm not found in %s; the standard dialogs stay English.",
+                 qPrintable(Uebersetzungsordner().join(QStringLiteral(", "))));
 
     const QString ini = QString::fromStdString(Einstellungspfad());
     if (!QFileInfo(ini).isFile()) {

@@ -17,6 +17,8 @@
 #include <cmath>
 #include <type_traits>
 
+#include "gui/rahmen/drucker.h"
+
 namespace vek {
 
 namespace {
@@ -484,7 +486,7 @@ bool Diagrammansicht::Speichern(const QString& pfad, Bildformat format) const {
 
 bool Diagrammansicht::DruckenAuf(QPrinter& drucker) const {
     QPainter maler;
-    if (!maler.begin(&drucker)) return false;
+    if (!DruckBeginnen(maler, drucker)) return false;
     const QRectF seite(0, 0, drucker.width(), drucker.height());
     const QRectF ziel = seite.adjusted(seite.width() * 0.1, seite.height() * 0.1, -seite.width() * 0.1,
                                        -seite.height() * 0.1);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
@@ -11,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "gui/rahmen/dateidialog.h"
 #include "gui/rahmen/drucker.h"
 #include "gui/rahmen/testdialog.h"
 
@@ -117,8 +117,9 @@ void Grafikseite::GAnpassenBtnClick() {
 }
 
 void Grafikseite::GDruckenBtnClick() {
-    if (!Chart1->DruckenAuf(Drucker()))
-        dialog_.Fragen().Fehler("Der Druckauftrag konnte nicht gestartet werden!");
+    GrafikDrucken(
+        this, QStringLiteral("Grafik ") + dialog_.windowTitle(),
+        [this](QPrinter& drucker) { return Chart1->DruckenAuf(drucker); }, dialog_.Fragen());
 }
 
 void Grafikseite::GExportBtnClick() {
@@ -138,15 +139,12 @@ QString Grafikseite::BildSpeichern(const QString& name, Bildformat format) {
 void Grafikseite::GSpeichernBtnClick() {
     QStringList filter;
     for (const auto& f : Bildfilterliste()) filter << QString::fromStdString(f.Text);
-    QFileDialog dialog(this, QStringLiteral("Grafik speichern"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters(filter);
+    Dateidialog dialog(this, Dateiart::Grafik, QFileDialog::AcceptSave, QStringLiteral("Grafik speichern"),
+                       filter);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const auto nummer = filter.indexOf(dialog.selectedNameFilter());
-    const auto& liste = Bildfilterliste();
-    const Bildformat format = liste[static_cast<std::size_t>(std::max<qsizetype>(0, nummer))].Format;
-    BildSpeichern(dialog.selectedFiles().front(), format);
+    const QString datei = dialog.Waehlen();
+    if (datei.isEmpty()) return;
+    BildSpeichern(datei, Bildfilterliste()[static_cast<std::size_t>(dialog.Filternummer())].Format);
 }
 
 }  // namespace vek

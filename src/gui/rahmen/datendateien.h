@@ -1,7 +1,7 @@
 #pragma once
 // Saving and loading a grid through the file dialogs; the file formats and every box live in
-// kern/dateien/vek_datei.h. The folder of the last opened data file is kept for the run in
-// Zustand().LetzterOrdner and shared by all dialogs.
+// kern/dateien/vek_datei.h. The folder last used for a data file, opened or saved, is kept for the
+// run and shared by all dialogs (Zustand().Ablage(Dateiart::Daten)); so is each dialog's filter.
 #include <functional>
 
 #include "kern/eingabe/tabelle.h"
@@ -12,13 +12,15 @@ class QWidget;
 namespace vek {
 
 // "Keine Daten zum Speichern vorhanden!" for an empty grid, otherwise the save dialog (.vek or .txt,
-// overwrite question) and the file. Returns true when a file was written.
+// overwrite question; it starts in the folder last used for a data file, the documents folder the
+// first time) and the file. Returns true when a file was written.
 bool DatenSpeichern(QWidget* eltern, const Tabelle& tabelle, Rueckfragen& fragen);
 
 // datenVerwerfenPruefen is the grid's check before its data are discarded (false: stay, nothing
-// happens); an empty function means proceed. Then the open dialog, starting in Zustand().LetzterOrdner
-// or, the first time, in the examples folder, and the file is read into the grid, which keeps its
-// size. Returns true when the grid changed (also after a format error that left cells read so far).
+// happens); an empty function means proceed. Then the open dialog, starting in the folder last used
+// for a data file or, the first time, in the examples folder, and the file is read into the grid,
+// which keeps its size. Returns true when the grid changed (also after a format error that left
+// cells read so far).
 bool DatenLaden(QWidget* eltern, Tabelle& tabelle, Rueckfragen& fragen,
                 const std::function<bool()>& datenVerwerfenPruefen = {});
 

@@ -1,6 +1,8 @@
 #include "gui/rahmen/drucker.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QFontMetrics>
 #include <QPageSetupDialog>
@@ -9,6 +11,7 @@
 #include <QPrinter>
 #include <functional>
 
+#include "gui/rahmen/dateidialog.h"
 #include "gui/rahmen/meldungen.h"
 #include "gui/rahmen/programmzustand.h"
 #include "kern/bericht/kopf.h"
@@ -26,6 +29,34 @@ QPrinter*& DruckerZeiger() {
 void DruckerFreigeben() {
     delete DruckerZeiger();
     DruckerZeiger() = nullptr;
+}
+
+// A new printer with the setup of `alt`: printer or file, page layout and the job options.
+QPrinter* Ebenso(const QPrinter& alt) {
+    auto* neu = new QPrinter(QPrinter::HighResolution);
+    neu->setOutputFormat(alt.outputFormat());
+    if (alt.outputFormat() == QPrinter::NativeFormat && !alt.printerName().isEmpty())
+        neu->setPrinterName(alt.printerName());
+    if (!alt.outputFileName().isEmpty()) neu->setOutputFileName(alt.outputFileName());
+    neu->setPageLayout(alt.pageLayout());
+    neu->setColorMode(alt.colorMode());
+    neu->setDuplex(alt.duplex());
+    neu->setCopyCount(alt.copyCount());
+    neu->setCollateCopies(alt.collateCopies());
+    neu->setPageOrder(alt.pageOrder());
+    neu->setFullPage(alt.fullPage());
+    neu->setDocName(alt.docName());
+    return neu;
+}
+
+// The file a print to PDF proposes: named after the job, in the folder of the file printed last
+// (the documents folder the first time), so an earlier file is never taken over unasked.
+QString Druckdatei(const QString& bisher, const QString& auftrag) {
+    const QString ordner = bisher.isEmpty() ? Dokumentenordner() : QFileInfo(bisher).absolutePath();
+    QString name = auftrag.trimmed();
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    if (name.isEmpty()) name = QStringLiteral("Vek");
+    return QDir(ordner).filePath(name + QStringLiteral(".pdf"));
 }
 
 QFont Druckerschrift() {
@@ -56,7 +87,7 @@ using Satz = std::function<std::vector<Druckseite>(const Seitengeometrie&, const
 int Drucken(QPrinter& drucker, const QString& auftrag, const Satz& satz) {
     drucker.setDocName(auftrag);
     QPainter maler;
-    if (!maler.begin(&drucker)) return 0;
+    if (!DruckBeginnen(maler, drucker)) return 0;
     const QFont schrift = Druckerschrift();
     QFont fett = schrift;
     fett.setBold(true);
@@ -76,7 +107,10 @@ int Drucken(QPrinter& drucker, const QString& auftrag, const Satz& satz) {
 
     const std::vector<Druckseite> seiten = satz(g, Druckermass(metrik));
     for (std::size_t i = 0; i < seiten.size(); ++i) {
-        if (i > 0) drucker.newPage();
+        if (i > 0 && !drucker.newPage()) {
+            maler.end();
+            return 0;
+        }
         for (const Drucktext& t : seiten[i].Texte) {
             maler.setFont(t.Fett ? fett : schrift);
             // Layout positions are the top of the line; QPainter writes on the base line.
@@ -87,12 +121,16 @@ int Drucken(QPrinter& drucker, const QString& auftrag, const Satz& satz) {
             maler.drawLine(l.x1, l.y1, l.x2, l.y2);
         }
     }
-    maler.end();
-    return static_cast<int>(seiten.size());
+    return maler.end() ? static_cast<int>(seiten.size()) : 0;
 }
 
-bool Druckdialog(QWidget* eltern) {
-    QPrintDialog dialog(&Drucker(), eltern);
+// The print dialog for a job on the kept printer. A print to a file proposes a file of its own.
+bool Druckdialog(QWidget* eltern, const QString& auftrag) {
+    QPrinter& drucker = Drucker();
+    drucker.setDocName(auftrag);
+    if (drucker.outputFormat() == QPrinter::PdfFormat)
+        drucker.setOutputFileName(Druckdatei(drucker.outputFileName(), auftrag));
+    QPrintDialog dialog(&drucker, eltern);
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -108,8 +146,19 @@ QPrinter& Drucker() {
     if (drucker == nullptr) {
         drucker = new QPrinter(QPrinter::HighResolution);
         qAddPostRoutine(DruckerFreigeben);
+    } else if (drucker->printerState() == QPrinter::Active) {
+        // No job of ours runs when the printer is asked for; an active one was left so by a job
+        // that failed inside Qt.
+        QPrinter* alt = drucker;
+        drucker = Ebenso(*alt);
+        delete alt;
     }
     return *drucker;
+}
+
+bool DruckBeginnen(QPainter& maler, QPrinter& drucker) {
+    if (drucker.outputFormat() == QPrinter::PdfFormat && drucker.outputFileName().isEmpty()) return false;
+    return maler.begin(&drucker);
 }
 
 void DruckerEinrichten(QWidget* eltern) {
@@ -150,12 +199,25 @@ int ErgebnisDruckenAuf(QPrinter& drucker, const QString& auftrag, const QStringL
 
 void DatenDrucken(QWidget* eltern, const QString& titel, const QString& auftrag, const Tabelle& tabelle,
                   const Gitterbeschriftung& beschriftung) {
-    if (Druckdialog(eltern))
+    if (Druckdialog(eltern, auftrag))
         Druckfehler(eltern, DatenDruckenAuf(Drucker(), titel, auftrag, tabelle, beschriftung));
 }
 
 void ErgebnisDrucken(QWidget* eltern, const QString& auftrag, const QStringList& zeilen) {
-    if (Druckdialog(eltern)) Druckfehler(eltern, ErgebnisDruckenAuf(Drucker(), auftrag, zeilen));
+    if (Druckdialog(eltern, auftrag)) Druckfehler(eltern, ErgebnisDruckenAuf(Drucker(), auftrag, zeilen));
+}
+
+bool GrafikDrucken(QWidget* eltern, const QString& auftrag, const std::function<bool(QPrinter&)>& drucken,
+                   Rueckfragen& fragen) {
+    QPrinter& drucker = Drucker();
+    if (drucker.outputFormat() == QPrinter::PdfFormat || drucker.printerName().isEmpty()) {
+        if (!Druckdialog(eltern, auftrag)) return false;
+    } else {
+        drucker.setDocName(auftrag);
+    }
+    if (drucken(Drucker())) return true;
+    fragen.Fehler("Der Druckauftrag konnte nicht gestartet werden!");
+    return false;
 }
 
 }  // namespace vek

@@ -1,19 +1,28 @@
 #pragma once
-// The printer of the program: setup, printer font, printing grids and reports. One QPrinter is kept
-// for the whole run, so the setup chosen once holds for every later print job.
+// The printer of the program: setup, printer font, printing grids, reports and charts. One QPrinter
+// is kept for the whole run, so the setup chosen once holds for every later print job; a job that
+// fails or is cancelled leaves it usable.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "kern/druck/seitenlayout.h"
 #include "kern/eingabe/tabelle.h"
+#include "kern/rueckfragen.h"
 
+class QPainter;
 class QPrinter;
 class QWidget;
 
 namespace vek {
 
-// The printer kept for the run (created on first use).
+// The printer kept for the run (created on first use). Should a failed job have left it active
+// (Qt then refuses every later setting), a fresh printer with the same setup takes its place.
 QPrinter& Drucker();
+
+// Starts a job on drucker with maler. A PDF job without a file name is refused before it starts
+// (Qt would leave such a printer active for good). False when the job did not start.
+bool DruckBeginnen(QPainter& maler, QPrinter& drucker);
 
 // "Drucker einrichten ...": the page setup dialog (paper, orientation); changes nothing else.
 void DruckerEinrichten(QWidget* eltern);
@@ -34,5 +43,13 @@ void ErgebnisDrucken(QWidget* eltern, const QString& auftrag, const QStringList&
 int DatenDruckenAuf(QPrinter& drucker, const QString& titel, const QString& auftrag, const Tabelle& tabelle,
                     const Gitterbeschriftung& beschriftung);
 int ErgebnisDruckenAuf(QPrinter& drucker, const QString& auftrag, const QStringList& zeilen);
+
+// "&Drucken" of a chart page: onto the printer chosen last, without a dialog. Where that printer
+// writes a file (or there is no printer), the print dialog asks first and proposes a file named
+// after the job, so no earlier file is replaced without a question. drucken prints onto the
+// printer and returns false when the job could not be started; that failure is reported through
+// fragen. Returns true when the chart was printed.
+bool GrafikDrucken(QWidget* eltern, const QString& auftrag, const std::function<bool(QPrinter&)>& drucken,
+                   Rueckfragen& fragen);
 
 }  // namespace vek

@@ -1,7 +1,8 @@
 #pragma once
 // What the running program holds for all its windows: the global options, the locale format taken
-// at start, the settings path, the custom colours of the colour dialogs. One instance, owned by the
-// application; windows read it when they compute and the option dialogs change it.
+// at start, the settings path, the custom colours of the colour dialogs, the folders and filters of
+// the file dialogs. One instance, owned by the application; windows read it when they compute and
+// the option dialogs change it.
 #include <QColor>
 #include <QLocale>
 #include <QString>
@@ -12,12 +13,25 @@
 
 namespace vek {
 
+// The kinds of files the file dialogs handle: data grids (.vek, .txt), reports, chart pictures.
+enum class Dateiart { Daten, Bericht, Grafik };
+
+// Per kind of file, for this run only: the folder last used (opened or saved, shared by all dialogs;
+// empty at start) and the filter last chosen in its open and in its save dialog.
+struct Dateiablage {
+    QString Ordner;
+    QString OeffnenFilter;
+    QString SpeichernFilter;
+};
+
 struct Programmzustand {
     GlobaleOptionen Optionen;
     Formateinstellungen Format;
     QString Einstellungsdatei;              // full path of Vek.ini
     std::array<QColor, 16> Benutzerfarben;  // shared by all colour dialogs for the whole run
-    QString LetzterOrdner;                  // folder of the last data file opened in this run; empty at start
+    std::array<Dateiablage, 3> Ablagen;     // by Dateiart
+
+    Dateiablage& Ablage(Dateiart art) { return Ablagen[static_cast<std::size_t>(art)]; }
 };
 
 Programmzustand& Zustand();

@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +21,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include "gui/rahmen/dateidialog.h"
 #include "gui/rahmen/datendateien.h"
 #include "gui/rahmen/drucker.h"
 #include "gui/rahmen/gitter.h"
@@ -378,13 +378,11 @@ void Testdialog::ErgebnisKopieren() {
 void Testdialog::ErgExportBtnClick() { ErgebnisKopieren(); }
 
 void Testdialog::ErgSpeichernBtnClick() {
-    QFileDialog dialog(this, QStringLiteral("Speichern unter"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("Textdateien (*.txt)"), QStringLiteral("Alle Dateien (*.*)")});
+    Dateidialog dialog(this, Dateiart::Bericht, QFileDialog::AcceptSave, QStringLiteral("Speichern unter"),
+                       {QStringLiteral("Textdateien (*.txt)"), QStringLiteral("Alle Dateien (*.*)")});
     dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    ErgebnisSpeichern(dialog.selectedFiles().front());
+    const QString datei = dialog.Waehlen();
+    if (!datei.isEmpty()) ErgebnisSpeichern(datei);
 }
 
 QStringList Testdialog::Berichtszeilen() const {

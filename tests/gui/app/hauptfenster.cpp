@@ -8,7 +8,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSet>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "gui/rahmen/hilfe.h"
@@ -147,6 +149,31 @@ private slots:
         QCOMPARE(seite(), QString("glossar.html"));
         HilfeKontext(12345);  // unknown numbers show the contents page
         QCOMPARE(seite(), QString("index.html"));
+
+        // "Hilfe Index" also after the window was closed (Esc closes it): it opens on the index.
+        QWidget* hilfe = nullptr;
+        for (auto* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "Hilfefenster") hilfe = w;
+        QVERIFY(hilfe);
+        HilfeKontext(43);
+        QTest::keyClick(hilfe, Qt::Key_Escape);
+        QVERIFY(!hilfe->isVisible());
+        for (auto* a : f.menuBar()->findChild<QMenu*>("Hilfe")->actions())
+            if (a->text() == "Hilfe Index") a->trigger();
+        QVERIFY(hilfe->isVisible());
+        QCOMPARE(hilfe->findChild<QTabWidget*>("Reiter")->currentIndex(), 1);
+        // The contents mark the page shown, also when the index or a context number showed it.
+        auto* inhalt = hilfe->findChild<QTreeWidget*>("Inhalt");
+        QCOMPARE(inhalt->currentItem()->data(0, Qt::UserRole).toString(),
+                 QString("normalverteilung.html#grafik"));
+        HilfeKontext(3);
+        QCOMPARE(inhalt->selectedItems().size(), 1);
+        QCOMPARE(inhalt->selectedItems()[0]->text(0), QString("Das Hauptfenster"));
+        // A keyword of several pages is listed once, its pages beneath it.
+        auto* stichwoerter = hilfe->findChild<QTreeWidget*>("Stichwoerter");
+        const auto schiefe = stichwoerter->findItems("Schiefe", Qt::MatchExactly);
+        QCOMPARE(schiefe.size(), 1);
+        QCOMPARE(schiefe[0]->childCount(), 2);
         HilfeBeenden();
     }
 

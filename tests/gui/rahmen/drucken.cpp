@@ -1,11 +1,20 @@
-// Printing a grid and a report into PDF files, without a printer or a print dialog.
+// Printing a grid and a report into PDF files, without a printer or a print dialog; a failed job
+// leaves the kept printer usable; a chart print never writes over the file of an earlier job.
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "gui/grafik/grafikdialog.h"
+#include "gui/grafik/grafikseite.h"
 #include "gui/rahmen/drucker.h"
 #include "gui/rahmen/programmzustand.h"
+#include "naechster_dialog.h"
 
 using namespace vek;
 
@@ -28,6 +37,29 @@ private:
         drucker.setOutputFileName(datei);
         drucker.setPageSize(QPageSize(QPageSize::A4));
         drucker.setPageOrientation(QPageLayout::Portrait);
+    }
+
+    static QByteArray Inhalt(const QString& datei) {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // The kept printer set to print into a PDF file; an empty name leaves it a PDF printer without
+    // a file, as Qt sets it up on a machine without printers.
+    static void PdfAmDrucker(const QString& datei) {
+        Drucker().setOutputFileName(QString());
+        Drucker().setOutputFormat(QPrinter::PdfFormat);
+        if (!datei.isEmpty()) Drucker().setOutputFileName(datei);
+    }
+
+    static Tabelle Kleintabelle(Gitterbeschriftung& beschriftung) {
+        Tabelle tabelle(1, 3);
+        for (int z = 1; z <= 3; ++z) {
+            tabelle.Setzen(1, z, std::to_string(z) + ",5");
+            beschriftung.Zeilen.push_back("Wert " + std::to_string(z));
+        }
+        beschriftung.Spalten = {"Stichprobe"};
+        return tabelle;
     }
 
 private slots:
@@ -73,6 +105,68 @@ private slots:
 
         // The printer kept for the run is one and the same object.
         QCOMPARE(&Drucker(), &Drucker());
+    }
+
+    // A job on the kept printer that cannot start is a failure, and the next job, to a PDF file
+    // chosen afterwards, prints. Without a file name Qt would start the job, fail and keep the
+    // printer active, refusing every later setting; a printer left so is replaced.
+    void FehlgeschlagenerAuftragBlockiertNicht_data() {
+        QTest::addColumn<int>("fall");
+        QTest::newRow("PDF ohne Dateinamen") << 0;
+        QTest::newRow("Ordner fehlt") << 1;
+        QTest::newRow("von Qt aktiv gelassen") << 2;
+    }
+    void FehlgeschlagenerAuftragBlockiertNicht() {
+        QFETCH(int, fall);
+        QTemporaryDir ordner;
+        const QStringList zeilen{"Zeile 1", "Zeile 2"};
+        if (fall == 2) {
+            PdfAmDrucker(QString());
+            QPrinter& alt = Drucker();
+            QPainter maler;
+            QVERIFY(!maler.begin(&alt));
+            QCOMPARE(alt.printerState(), QPrinter::Active);
+        } else {
+            PdfAmDrucker(fall == 0 ? QString() : ordner.filePath("fehlt/bericht.pdf"));
+            QCOMPARE(ErgebnisDruckenAuf(Drucker(), "Ergebnis Test", zeilen), 0);
+        }
+        const QString datei = ordner.filePath("bericht.pdf");
+        PdfAmDrucker(datei);
+        QCOMPARE(Drucker().outputFileName(), datei);
+        QCOMPARE(ErgebnisDruckenAuf(Drucker(), "Ergebnis Test", zeilen), 1);
+        QCOMPARE(PdfSeiten(datei), 1);
+        QCOMPARE(Drucker().printerState(), QPrinter::Idle);
+    }
+
+    // After a grid went to daten.pdf, "&Drucken" of a chart asks with the print dialog, which
+    // proposes a file of its own; daten.pdf stays as it was.
+    void GrafikUeberschreibtKeineDatei() {
+        QTemporaryDir ordner;
+        const QString daten = ordner.filePath("daten.pdf");
+        PdfAmDrucker(daten);
+        Gitterbeschriftung beschriftung;
+        const Tabelle tabelle = Kleintabelle(beschriftung);
+        QCOMPARE(DatenDruckenAuf(Drucker(), "Test", "Daten Test", tabelle, beschriftung), 1);
+        const QByteArray vorher = Inhalt(daten);
+        QVERIFY(vorher.startsWith("%PDF-"));
+
+        Grafikdialog dialog(*VerfahrenNamens("Normvert"));
+        Diagramm d;
+        d.Punktreihen = {{"Series1", {{-1, 2}, {0, 3}, {1, 5}}}};
+        dialog.Grafik()->Zeichnen(&d);
+        QString vorschlag;
+        QVERIFY(ImNaechstenDialog<QPrintDialog>(
+            [&] {
+                QTest::mouseClick(dialog.Grafik()->findChild<QPushButton*>("GDruckenBtn"), Qt::LeftButton);
+            },
+            [&](QPrintDialog* p) {
+                vorschlag = p->findChild<QLineEdit*>("filename")->text();
+                p->accept();
+            }));
+        QCOMPARE(QFileInfo(vorschlag).absolutePath(), QFileInfo(daten).absolutePath());
+        QCOMPARE(QFileInfo(vorschlag).fileName(), QString("Grafik Test auf Normalverteilung.pdf"));
+        QCOMPARE(Inhalt(daten), vorher);
+        QCOMPARE(PdfSeiten(vorschlag), 1);
     }
 };
 
