@@ -255,20 +255,17 @@ TEST(VekRechnen, GrafikMitMehrerenSeiten) {
 // A made-up procedure whose computation fills the result grids given.
 struct MitErgebnistabellen {
     std::vector<Tabelle> tabellen;
-    Verfahren verfahren{"Probe",
-                        "Probe",
-                        {{1, 10, {"A"}}},
-                        {},
-                        {},
-                        [this](const Eingabe& e, Rueckfragen& f) {
-                            Rechnung r(e, f, "Probe");
-                            Ergebnis ergebnis = r.Ende();
-                            ergebnis.Ergebnistabellen = tabellen;
-                            return ergebnis;
-                        },
-                        {},
-                        false,
-                        {"Residuen", "Wertetabelle"}};
+    Verfahren verfahren{.Name = "Probe",
+                        .Fenstertitel = "Probe",
+                        .Tabellen = {{.Spalten = 1, .Zeilen = 10, .Spaltenkoepfe = {"A"}}},
+                        .Rechnen =
+                            [this](const Eingabe& e, Rueckfragen& f) {
+                                Rechnung r(e, f, verfahren);
+                                Ergebnis ergebnis = r.Ende();
+                                ergebnis.Ergebnistabellen = tabellen;
+                                return ergebnis;
+                            },
+                        .Ergebnistabellen = {"Residuen", "Wertetabelle"}};
 
     int Ausfuehren(const std::string& ziel, std::string& aus, std::string& fehler) {
         Aufruf aufruf;
