@@ -648,7 +648,9 @@ TEST(Deskriptiv, UebersichtLinienBleibenInIhrerBox) {
             // The single pages keep their wide figures.
             const Diagramm& d1 = e.Diagramme[1];
             EXPECT_EQ(d1.Linienreihen[1].Punkte.front().x, -0.5);
-            if (verteilung == 2) EXPECT_EQ(d1.Linienreihen[0].Punkte.front().x, -0.75);
+            if (verteilung == 2) {
+                EXPECT_EQ(d1.Linienreihen[0].Punkte.front().x, -0.75);
+            }
             // The overview labels its samples 1 .. k.
             ASSERT_EQ(u.SkalaX.Teilstriche.size(), static_cast<std::size_t>(k));
             EXPECT_EQ(u.SkalaX.Teilstriche.back().Text, std::to_string(k));
