@@ -61,4 +61,20 @@ std::vector<std::string> EinseitigeEntscheidung(const Hypothesenpaar& h1, const 
     return zeilen;
 }
 
+int BlockSetzen(Zeilenpuffer& z, int nr, const Slotblock& b, const Signifikanzniveau& niveau,
+                bool zeigeHypothesen, bool leerzeileImmer) {
+    for (const std::string& zeile : b.Hypothesen) {
+        if (zeigeHypothesen) z.Setzen(nr, zeile);
+        ++nr;
+    }
+    if (zeigeHypothesen || leerzeileImmer) z.Setzen(nr, "");
+    ++nr;
+    for (const std::string& zeile : b.Pruefzeilen) z.Setzen(nr++, zeile);
+    if (zeigeHypothesen) {
+        z.Setzen(nr, "");
+        z.Setzen(nr + 1, Entscheidungszeile(NullhypotheseVerwerfen(b.p, niveau.Wert), niveau, b.Name));
+    }
+    return nr + 2;
+}
+
 }  // namespace vek

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kern/bericht/zeilenpuffer.h"
+
 namespace vek {
 
 // The significance level: its value, and its text in the decision line (as the user typed it, or in
@@ -46,5 +48,18 @@ std::vector<std::string> ZweiseitigeEntscheidung(const Hypothesenpaar& h, const 
 // an empty line, the statistic lines of 2.
 std::vector<std::string> EinseitigeEntscheidung(const Hypothesenpaar& h1, const Hypothesenpaar& h2,
                                                 const Signifikanzniveau& niveau, bool zeigeHypothesen);
+
+// The same block in an engine's numbered slots (Zeilenpuffer), from slot `nr` on: the hypothesis lines
+// and an empty line (with zeigeHypothesen; the empty line also without them when `leerzeileImmer`),
+// the statistic lines, an empty line and the decision for `name` (with zeigeHypothesen). Slots left out
+// keep what they hold, "#" in a fresh buffer. Returns the slot after the decision's slot.
+struct Slotblock {
+    std::vector<std::string> Hypothesen;
+    std::vector<std::string> Pruefzeilen;
+    long double p = 1;
+    std::string Name = "Nullhypothese";
+};
+int BlockSetzen(Zeilenpuffer& z, int nr, const Slotblock& b, const Signifikanzniveau& niveau,
+                bool zeigeHypothesen, bool leerzeileImmer = false);
 
 }  // namespace vek

@@ -37,4 +37,14 @@ std::optional<Eingabefehler> SpalteLesen(const Tabelle& tabelle, int spalte, con
                                          const Formateinstellungen& format, Rueckfragen& rueckfragen,
                                          std::vector<double>& werte);
 
+// Two unpaired samples from columns spalte1 and spalte2 as the two-sample dialogs read them: both
+// columns counted first, each with its own information box ("Die erste Stichprobe enthält mindestens ein
+// leeres Feld.", "Die zweite Stichprobe ..."); fewer than `mindestzahl` values in either refused with
+// "Zu wenig Daten (mindestens N Werte pro Stichprobe erforderlich)!"; then column 1 and column 2
+// converted. x and y are 1-based as above.
+std::optional<Eingabefehler> ZweiSpaltenLesen(const Tabelle& tabelle, int spalte1, int spalte2,
+                                              int mindestzahl, const Formateinstellungen& format,
+                                              Rueckfragen& rueckfragen, std::vector<double>& x,
+                                              std::vector<double>& y);
+
 }  // namespace vek

@@ -63,5 +63,7 @@ void Sortiere(std::span<T> a) {
 // Median of sorted values: the middle value for odd n, the mean of the two middle values for even n.
 // NaN for no values.
 double Median(std::span<const double> sortiert);
+// Median of values in any order: of a sorted copy.
+double MedianVon(std::span<const double> werte);
 
 }  // namespace vek

@@ -89,6 +89,18 @@ std::optional<Zweistichprobenfeld> Rechnung::Paare(int spalte1, int spalte2, int
     return paare;
 }
 
+std::optional<Zweistichprobenfeld> Rechnung::Ungepaart(int mindestzahl, int spalte1, int spalte2,
+                                                       int tabelle) {
+    Zweistichprobenfeld proben;
+    const Tabelle& t = eingabe_.Tabellen.at(static_cast<std::size_t>(tabelle - 1));
+    if (const auto fehler = ZweiSpaltenLesen(t, spalte1, spalte2, mindestzahl, eingabe_.Format, rueckfragen_,
+                                             proben.Zeile1, proben.Zeile2)) {
+        Fehler(*fehler);
+        return std::nullopt;
+    }
+    return proben;
+}
+
 std::optional<double> Rechnung::Feldwert(const std::string& feld, const std::string& name,
                                          Feldpruefung pruefen) {
     double wert = 0;

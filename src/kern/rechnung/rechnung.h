@@ -137,6 +137,10 @@ public:
     // Columns `spalte1` and `spalte2` of grid `tabelle` as pairs (kern/eingabe/paare_lesen.h), in
     // Zeile1 and Zeile2.
     std::optional<Zweistichprobenfeld> Paare(int spalte1, int spalte2, int tabelle = 1);
+    // Columns `spalte1` and `spalte2` of grid `tabelle` as two unpaired samples of at least
+    // `mindestzahl` values each (kern/eingabe/spalte_lesen.h, ZweiSpaltenLesen), in Zeile1 and Zeile2.
+    std::optional<Zweistichprobenfeld> Ungepaart(int mindestzahl, int spalte1 = 1, int spalte2 = 2,
+                                                 int tabelle = 1);
     // Option field `feld` checked as a level ("Signifikanzniveau", ...). The messages name the field
     // as its declaration does (Feldbeschreibung::Meldungsname); `name`, when given, instead.
     std::optional<double> Niveau(const std::string& feld, const std::string& name = {});

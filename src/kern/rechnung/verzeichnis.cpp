@@ -3,6 +3,8 @@
 #include "kern/verfahren/eine_stichprobe/normvert.h"
 #include "kern/verfahren/eine_stichprobe/t_test_1.h"
 #include "kern/verfahren/eine_stichprobe/wilcoxon.h"
+#include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
+#include "kern/verfahren/zwei_stichproben/u_test.h"
 #include "kern/verfahren/zwei_stichproben/wilcoxon_2.h"
 
 namespace vek {
@@ -11,7 +13,8 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
     // Each procedure adds its description here.
     static const std::vector<const Verfahren*> alle = {
         &TNormvert::Beschreibung(),   &TWilcoxon_1::Beschreibung(), &TWilcoxon_2::Beschreibung(),
-        &TDeskriptiv::Beschreibung(), &TT_Test_1::Beschreibung(),
+        &TDeskriptiv::Beschreibung(), &TT_Test_1::Beschreibung(),   &TRobust_Rang::Beschreibung(),
+        &TU_Test::Beschreibung(),
     };
     return alle;
 }

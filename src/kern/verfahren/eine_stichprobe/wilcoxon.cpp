@@ -28,12 +28,6 @@ const Hypothesentexte Gepaart{
     "Nullhypothese 2: Die zentrale Lage der zweiten Stichprobe ist höchstens so groß wie die der ersten.",
     "Alternativhypothese 2: Die zentrale Lage der zweiten Stichprobe ist größer als die der ersten."};
 
-double MedianVon(std::span<const double> werte) {
-    std::vector<double> sortiert(werte.begin(), werte.end());
-    Sortiere(std::span<double>(sortiert));
-    return Median(sortiert);
-}
-
 // Steps shared by both engines once row 1 holds the n differences: zero differences removed, signed
 // ranks, exact error probabilities, and the report from line 6 on. Lines 1 to 5 are the caller's.
 void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur, double alpha,

@@ -1,0 +1,226 @@
+#include "kern/verfahren/zwei_stichproben/platzierungen.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+#include "kern/numerik/sortieren.h"
+
+namespace vek {
+
+namespace {
+
+constexpr long double Toleranz = 1e-9L;
+
+// a lies below b by more than the tolerance. Monotone in both arguments, so over sorted values the
+// values below a given one form a prefix, and so do those below or tied with it.
+bool Darunter(double a, double b) { return static_cast<long double>(b) - a > Toleranz; }
+
+std::vector<double> Sortiert(std::span<const double> werte) {
+    std::vector<double> s(werte.begin(), werte.end());
+    Sortiere(std::span<double>(s));
+    return s;
+}
+
+// Number of sorted values below v, and below or tied with v.
+std::int64_t Unter(const std::vector<double>& sortiert, double v) {
+    return std::partition_point(sortiert.begin(), sortiert.end(), [v](double w) { return Darunter(w, v); }) -
+           sortiert.begin();
+}
+std::int64_t UnterOderGleich(const std::vector<double>& sortiert, double v) {
+    return std::partition_point(sortiert.begin(), sortiert.end(), [v](double w) { return !Darunter(v, w); }) -
+           sortiert.begin();
+}
+
+// W = 4·n1·n2·(V1 + V2 + P̄·Q̄) from the doubled placement sums A and their squares S:
+// 4·n1·V1 = n1·S1 - A1², 4·n2·V2 = n2·S2 - A2², 4·n1·n2·P̄·Q̄ = A1·A2.
+__int128 Nenner(int n1, int n2, std::int64_t A1, std::int64_t S1, std::int64_t A2, std::int64_t S2) {
+    const __int128 a1 = A1, a2 = A2;
+    return n2 * (n1 * static_cast<__int128>(S1) - a1 * a1) + n1 * (n2 * static_cast<__int128>(S2) - a2 * a2) +
+           a1 * a2;
+}
+
+int Vorzeichen(__int128 x) { return (x > 0) - (x < 0); }
+
+// -1, 0, +1 for an undefined Û (as -infinity, +infinity) and 0 for a defined one.
+int Unendlich(const Platzierungsstatistik& s) {
+    if (s.Definiert()) return 0;
+    return s.A1 != 0 ? -1 : 1;
+}
+
+}  // namespace
+
+long double Platzierungsstatistik::Wert() const {
+    if (!Definiert()) return Unendlich(*this) * RobustUndefiniert;
+    const long double d = static_cast<long double>(A2 - A1);
+    return d / 2 * std::sqrt(static_cast<long double>(n1) * n2 / static_cast<long double>(W));
+}
+
+int Vergleichen(const Platzierungsstatistik& a, const Platzierungsstatistik& b) {
+    const int ua = Unendlich(a), ub = Unendlich(b);
+    if (ua != 0 || ub != 0) return Vorzeichen(ua - ub);
+    const __int128 da = a.A2 - a.A1, db = b.A2 - b.A1;
+    const int sa = Vorzeichen(da), sb = Vorzeichen(db);
+    if (sa != sb) return Vorzeichen(sa - sb);
+    // Same sign: |Û_a| against |Û_b| is da²/W_a against db²/W_b.
+    return sa * Vorzeichen(da * da * b.W - db * db * a.W);
+}
+
+Platzierungsstatistik RobustePruefgroesse(std::span<const double> x, std::span<const double> y) {
+    if (x.empty() || y.empty()) throw std::invalid_argument("Robuster Rangtest ohne Werte");
+    const std::vector<double> xs = Sortiert(x), ys = Sortiert(y);
+    Platzierungsstatistik s;
+    s.n1 = static_cast<int>(x.size());
+    s.n2 = static_cast<int>(y.size());
+    // Doubled placements: 2·#below + #tied = #below + #(below or tied).
+    std::int64_t S1 = 0, S2 = 0;
+    for (double v : x) {
+        const std::int64_t p = Unter(ys, v) + UnterOderGleich(ys, v);
+        s.A1 += p;
+        S1 += p * p;
+    }
+    for (double v : y) {
+        const std::int64_t q = Unter(xs, v) + UnterOderGleich(xs, v);
+        s.A2 += q;
+        S2 += q * q;
+    }
+    s.W = Nenner(s.n1, s.n2, s.A1, S1, s.A2, S2);
+    return s;
+}
+
+namespace {
+
+// The enumeration. The pooled values are sorted; value k has lo[k] values below it and hi[k] values
+// below or tied with it (itself included), so its tied values are the positions lo[k]..hi[k]-1. A split
+// is given by the sorted positions s_1 < ... < s_m of the smaller sample S; c(j) = #{t : s_t < j}. Then
+// for a value at position k the doubled placement against the other sample is
+//     in S:      r[k] - e_k  with r[k] = lo[k] + hi[k],  e_k = c(lo[k]) + c(hi[k])
+//     not in S:  c(lo[k]) + c(hi[k])
+// and, the doubled placements of every pair adding up to 2, Σ_S = Σ r[s_t] - m². The sum of squares over
+// the larger sample is the sum over all positions minus that over S, and over all positions
+//     Σ_k (c(lo[k]) + c(hi[k]))² = Σ_t (2t - 1)·(#{k: lo[k] > s_t} + #{k: hi[k] > s_t})
+//                                  + 2·Σ_t Σ_u #{k: lo[k] > s_t, hi[k] > s_u},
+// which grows by O(t) terms when s_t is appended. The e_k of S take one merge per split.
+class Aufzaehlung {
+public:
+    Aufzaehlung(std::span<const double> x, std::span<const double> y)
+        : n1_(static_cast<int>(x.size())),
+          n2_(static_cast<int>(y.size())),
+          N_(n1_ + n2_),
+          m_(std::min(n1_, n2_)),
+          sIstZeile1_(n1_ <= n2_),
+          beobachtet_(RobustePruefgroesse(x, y)) {
+        std::vector<double> v(x.begin(), x.end());
+        v.insert(v.end(), y.begin(), y.end());
+        Sortiere(std::span<double>(v));
+        const auto N = static_cast<std::size_t>(N_);
+        lo_.resize(N);
+        hi_.resize(N);
+        r_.resize(N);
+        for (std::size_t k = 0; k < N; ++k) {
+            lo_[k] = static_cast<int>(Unter(v, v[k]));
+            hi_[k] = static_cast<int>(UnterOderGleich(v, v[k]));
+            r_[k] = lo_[k] + hi_[k];
+        }
+        // H[a][b] = #{k : lo = a, hi = b}, summed from above in both indices: G[x][y] = #{lo > x, hi > y}.
+        const std::size_t B = N + 1;
+        std::vector<std::int32_t> G(B * B, 0);
+        for (std::size_t k = 0; k < N; ++k) ++G[static_cast<std::size_t>(lo_[k]) * B + hi_[k]];
+        for (std::size_t a = N + 1; a-- > 0;)
+            for (std::size_t b = N + 1; b-- > 0;) {
+                std::int32_t& g = G[a * B + b];
+                if (a + 1 < B) g += G[(a + 1) * B + b];
+                if (b + 1 < B) g += G[a * B + b + 1];
+                if (a + 1 < B && b + 1 < B) g -= G[(a + 1) * B + b + 1];
+            }
+        // After the sums G[a][b] counts lo >= a, hi >= b; #{lo > x, hi > y} is G[x + 1][y + 1].
+        gs_.assign(N * N, 0);
+        diag_.assign(N, 0);
+        for (std::size_t s = 0; s < N; ++s) {
+            for (std::size_t t = 0; t < N; ++t) {
+                const std::int64_t g = G[(s + 1) * B + t + 1];
+                gs_[s * N + t] += g;
+                if (s != t) gs_[t * N + s] += g;
+            }
+            std::int64_t lo = 0, hi = 0;
+            for (std::size_t k = 0; k < N; ++k) {
+                lo += lo_[k] > static_cast<int>(s);
+                hi += hi_[k] > static_cast<int>(s);
+            }
+            diag_[s] = lo + hi;
+        }
+        s_.resize(static_cast<std::size_t>(m_));
+    }
+
+    RobusteVerteilung Zaehlen() {
+        Schritt(0, 0, 0, 0, 0);
+        return ergebnis_;
+    }
+
+private:
+    // Appends position s_{t+1} (t chosen so far) from `ab` on, with the running sums of r, of the
+    // (2t - 1)-weighted diagonal counts and of the pair counts.
+    void Schritt(int t, int ab, std::int64_t R, std::int64_t D, std::int64_t Gsumme) {
+        const auto N = static_cast<std::size_t>(N_);
+        for (int pos = ab; pos <= N_ - (m_ - t); ++pos) {
+            const auto p = static_cast<std::size_t>(pos);
+            s_[static_cast<std::size_t>(t)] = pos;
+            const std::int64_t* zeile = &gs_[p * N];
+            std::int64_t g = Gsumme + zeile[p];
+            for (int u = 0; u < t; ++u) g += zeile[s_[static_cast<std::size_t>(u)]];
+            const std::int64_t R2 = R + r_[p];
+            const std::int64_t D2 = D + (2 * t + 1) * diag_[p];
+            if (t + 1 == m_)
+                Blatt(R2, D2, g);
+            else
+                Schritt(t + 1, pos + 1, R2, D2, g);
+        }
+    }
+
+    void Blatt(std::int64_t R, std::int64_t D, std::int64_t Gsumme) {
+        std::int64_t quadrateS = 0, quadrateE = 0;
+        std::size_t ulo = 0, uhi = 0;
+        const std::size_t m = s_.size();
+        for (std::size_t t = 0; t < m; ++t) {
+            const auto k = static_cast<std::size_t>(s_[t]);
+            while (ulo < m && s_[ulo] < lo_[k]) ++ulo;
+            while (uhi < m && s_[uhi] < hi_[k]) ++uhi;
+            const auto e = static_cast<std::int64_t>(ulo + uhi);
+            const std::int64_t pl = r_[k] - e;
+            quadrateS += pl * pl;
+            quadrateE += e * e;
+        }
+        const std::int64_t aS = R - static_cast<std::int64_t>(m) * static_cast<std::int64_t>(m);
+        const std::int64_t aL = 2 * static_cast<std::int64_t>(m) * (N_ - m_) - aS;
+        const std::int64_t quadrateL = D + 2 * Gsumme - quadrateE;
+        Platzierungsstatistik s;
+        s.n1 = n1_;
+        s.n2 = n2_;
+        s.A1 = sIstZeile1_ ? aS : aL;
+        s.A2 = sIstZeile1_ ? aL : aS;
+        s.W = sIstZeile1_ ? Nenner(n1_, n2_, aS, quadrateS, aL, quadrateL)
+                          : Nenner(n1_, n2_, aL, quadrateL, aS, quadrateS);
+        const int v = Vergleichen(s, beobachtet_);
+        ++ergebnis_.Aufteilungen;
+        ergebnis_.Mindestens += v >= 0;
+        ergebnis_.Hoechstens += v <= 0;
+    }
+
+    const int n1_, n2_, N_, m_;
+    const bool sIstZeile1_;
+    const Platzierungsstatistik beobachtet_;
+    std::vector<int> lo_, hi_, r_, s_;
+    std::vector<std::int64_t> gs_;    // N×N: #{lo > s, hi > t} + #{lo > t, hi > s} (once on the diagonal)
+    std::vector<std::int64_t> diag_;  // #{lo > s} + #{hi > s}
+    RobusteVerteilung ergebnis_;
+};
+
+}  // namespace
+
+RobusteVerteilung RobusteVerteilungExakt(std::span<const double> x, std::span<const double> y) {
+    if (x.empty() || y.empty()) throw std::invalid_argument("Robuster Rangtest ohne Werte");
+    return Aufzaehlung(x, y).Zaehlen();
+}
+
+}  // namespace vek

@@ -1,0 +1,204 @@
+#include "kern/verfahren/zwei_stichproben/u_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "kern/bericht/entscheidung.h"
+#include "kern/bericht/zahlformat.h"
+#include "kern/numerik/normal.h"
+#include "kern/numerik/rangbildung.h"
+#include "kern/numerik/rangverteilungen/uverteilung.h"
+#include "kern/numerik/varianzgleichheit.h"
+#include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
+#include "kern/verfahren/zwei_stichproben/ungepaart.h"
+
+namespace vek {
+
+namespace {
+
+constexpr const char* Nullhypothese1 =
+    "Nullhypothese 1: Der Median der ersten Stichprobe ist höchstens so groß wie der der zweiten.";
+constexpr const char* Alternative1 =
+    "Alternativhypothese 1: Der Median der ersten Stichprobe ist größer als der der zweiten.";
+constexpr const char* Nullhypothese2 =
+    "Nullhypothese 2: Der Median der ersten Stichprobe ist mindestens so groß wie der der zweiten.";
+constexpr const char* Alternative2 =
+    "Alternativhypothese 2: Der Median der ersten Stichprobe ist kleiner als der der zweiten.";
+
+// z of the normal approximation for U = min(U1, U2), sizes in the order given; sigma > 0. Below twice
+// the other size the plain standardisation, up to three times 0.5 further out, beyond that a cubic
+// correction; then in every case the Edgeworth-type correction in J.
+long double Normalnaeherung(long double U, long double n1, long double n2, long double sigma) {
+    const long double mitte = n1 * n2 / 2;
+    long double z;
+    if (n1 <= 2 * n2) {
+        z = (U - mitte) / sigma;
+    } else if (n1 <= 3 * n2) {
+        z = (U - mitte - 0.5L) / sigma;
+    } else {
+        z = (U - mitte) / sigma;
+        z += (1 / (10 * n2) - 1 / (10 * n1)) * (z * z * z - 3 * z);
+    }
+    const long double zd = static_cast<double>(z);
+    const long double N = n1 + n2;
+    const long double J = 20 * n1 * n2 * (N + 1) / (n1 * n1 + n2 * n2 + n1 * n2 + n1 + n2);
+    const long double a = (155 * zd * zd * zd * zd - 416 * zd * zd - 195) / 42;
+    return zd * ((zd * zd - 3) / J + 1 + a / (J * J));
+}
+
+}  // namespace
+
+UTestergebnis UTest(std::span<const double> x, std::span<const double> y, bool einseitig, double alpha,
+                    bool vertauscht, const GlobaleOptionen& optionen, const Formateinstellungen& format) {
+    UTestergebnis e;
+    Zeilenpuffer& z = e.Ergebniszeilen;
+    const Zahlformat zahl(optionen, format);
+    Stichprobenkopf(z, x, y, vertauscht, optionen, zahl);
+
+    const auto n1 = static_cast<long double>(x.size()), n2 = static_cast<long double>(y.size());
+    const long double N = n1 + n2;
+    std::vector<double> rangX(x.size()), rangY(y.size());
+    e.Bindungen = GemeinsameRaenge(x, y, rangX, rangY);
+    const long double R2 = std::accumulate(rangY.begin(), rangY.end(), 0.0L);
+    e.R2 = static_cast<double>(R2);
+    e.R1 = static_cast<double>(N * (N + 1) / 2 - R2);
+    e.U1 = static_cast<double>(n1 * n2 + n2 * (n2 + 1) / 2 - R2);
+    e.U2 = static_cast<double>(n1 * n2 - e.U1);
+    e.U = std::min(e.U1, e.U2);
+    z.Setzen(
+        7, "Die Rangsumme für die erste Stichprobe beträgt R1 = " + zahl.Allgemein(vertauscht ? e.R2 : e.R1));
+    z.Setzen(8, "Die Rangsumme für die zweite Stichprobe beträgt R2 = " +
+                    zahl.Allgemein(vertauscht ? e.R1 : e.R2));
+    z.Setzen(9, "");
+
+    const int m = static_cast<int>(x.size()), n = static_cast<int>(y.size());
+    e.exakt = m <= UExaktBis && n <= UExaktBis;
+    long double unten = 1, oben = 1;
+    if (e.exakt) {
+        unten = UVerteilungExakt(m, n, e.U, true);
+        oben = UVerteilungExakt(m, n, e.U, false);
+        e.p = static_cast<double>(std::min(1.0L, 2 * unten));
+    } else {
+        const long double varianz = (N * N * N - N - e.Bindungen) * n1 * n2 / (12 * N * (N - 1));
+        if (varianz <= 0) {
+            // Every value tied: the distribution of U is a single point.
+            e.streuungslos = true;
+            z.Setzen(10, "Alle Werte der beiden Stichproben sind gleich.");
+            z.Setzen(11, "Die Durchführung des Tests ist daher nicht möglich.");
+            return e;
+        }
+        e.z = static_cast<double>(Normalnaeherung(e.U, n1, n2, std::sqrt(varianz)));
+        unten = NormalVerteilung(e.z);
+        oben = 1 - unten;
+        e.p = std::min(1.0, 2 * NormalVerteilung(-std::fabs(e.z)));
+    }
+    // The smaller U belongs to the sample with the smaller values: when the grid's first sample has the
+    // larger U, the lower tail speaks for hypothesis 1 ("the first is larger").
+    const double uErste = vertauscht ? e.U2 : e.U1, uZweite = vertauscht ? e.U1 : e.U2;
+    const bool ersteGroesser = uErste - uZweite > 1e-9;
+    e.p1 = static_cast<double>(ersteGroesser ? unten : oben);
+    e.p2 = static_cast<double>(ersteGroesser ? oben : unten);
+
+    const bool hypothesen = optionen.ZeigeHypothesen;
+    const Signifikanzniveau niveau = Signifikanzniveau::Allgemein(alpha, format.Dezimaltrenner);
+    const std::string art = e.exakt ? " (exakt) = " : " (Näherung) = ";
+    const std::string uZeile = "     Prüfgröße U = " + zahl.Pruef(e.U);
+    if (einseitig) {
+        if (hypothesen) {
+            z.Setzen(
+                10, "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
+            z.Setzen(11, "");
+        }
+        const int weiter =
+            BlockSetzen(z, 12,
+                        {{Nullhypothese1, Alternative1},
+                         {uZeile, "     Einseitige Irrtumswahrscheinlichkeit p1" + art + zahl.Irrtum(e.p1)},
+                         e.p1,
+                         "Nullhypothese 1"},
+                        niveau, hypothesen);
+        z.Setzen(weiter, "");
+        BlockSetzen(z, weiter + 1,
+                    {{Nullhypothese2, Alternative2},
+                     {uZeile, "     Einseitige Irrtumswahrscheinlichkeit p2" + art + zahl.Irrtum(e.p2)},
+                     e.p2,
+                     "Nullhypothese 2"},
+                    niveau, hypothesen);
+    } else {
+        z.Setzen(10, "Zweiseitige Fragestellung:");
+        BlockSetzen(z, 11,
+                    {{MedianeGleich, MedianeVerschieden},
+                     {uZeile, "     Zweiseitige Irrtumswahrscheinlichkeit p" + art + zahl.Irrtum(e.p)},
+                     e.p,
+                     "Nullhypothese"},
+                    niveau, hypothesen, true);
+    }
+    return e;
+}
+
+// --- the dialog's computation
+
+namespace {
+
+const VarianzgleichheitTexte Streuungstexte{
+    "Voraussetzung gleiche Streuungen ist erfüllt:", "Voraussetzung gleiche Streuungen ist nicht erfüllt:",
+    "Voraussetzung gleiche Streuungen kann nicht überprüft werden:",
+    "     Stichprobenumfänge für Brown-Forsythe-Test zu gering", ""};
+constexpr const char* RobusteFrage = "\n\rSoll der robuste Rangtest durchgeführt werden?";
+
+}  // namespace
+
+const Verfahren& TU_Test::Beschreibung() {
+    static const Verfahren v{
+        "U_Test",
+        "U-Test",
+        {{2, 998, {"Stichprobe 1", "Stichprobe 2"}}},
+        {Fragestellungsfeld,
+         Signifikanzfeld,
+         {"Varianz", Feldbeschreibung::Art::Haken, "  Gleiche Streuung:   Signifikanzniveau", {}, "an"},
+         {"option2", Feldbeschreibung::Art::Text, "", {}, "0.1", "Varianz"}},
+        {130, 131, 132},
+        &TU_Test::Rechnen};
+    return v;
+}
+
+Ergebnis TU_Test::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
+    Rechnung r(eingabe, rueckfragen, "U-Test");
+    const auto proben = GroessereZuerst(r, 2);
+    if (!proben) return r.Ende();
+    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    if (!alpha) return r.Ende();
+    const bool streuung = eingabe.Optionsfelder.An("Varianz");
+    std::optional<double> niveauStreuung;
+    if (streuung) {
+        niveauStreuung = r.Niveau("option2", "Signifikanzniveau für Vergleich der Streuungen");
+        if (!niveauStreuung) return r.Ende();
+    }
+    const bool einseitig = eingabe.Optionsfelder.Index("Fragestellung") == 0;
+    const std::span<const double> x = proben->Zeile1(), y = proben->Zeile2();
+
+    if (streuung) {
+        std::vector<std::vector<double>> gruppen{{x.begin(), x.end()}, {y.begin(), y.end()}};
+        bool korrigiert = false;
+        const long double p = BrownForsythe(gruppen, korrigiert);
+        const bool gegeben = VarianzgleichheitGegeben(p, *niveauStreuung);
+        r.Zeilen(VarianzgleichheitBlock(p, korrigiert, gegeben, r.Irrtum(p),
+                                        eingabe.Optionsfelder.Text("option2"), Streuungstexte));
+        r.Leerzeile();
+        if (!gegeben) {
+            const std::string grund = p == BrownForsytheNichtPruefbar
+                                          ? "Voraussetzung gleiche Streuungen kann nicht überprüft werden!"
+                                          : "Voraussetzung gleiche Streuungen ist nicht erfüllt!";
+            if (rueckfragen.FrageJaNein(grund + RobusteFrage))
+                RobusteAlternative(r, x, y, einseitig, *alpha, proben->vertauscht);
+            return r.Ende();
+        }
+    }
+    r.Zeilen(UTest(x, y, einseitig, *alpha, proben->vertauscht, r.Optionen(), r.Format()).Ergebniszeilen, 1,
+             26);
+    return r.Ende();
+}
+
+}  // namespace vek

@@ -1,0 +1,55 @@
+#pragma once
+// A run of a two-sample procedure on grid columns given as texts, with answers given in advance, and
+// whole reports written as text.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "kern/rechnung/rechnung.h"
+
+namespace vek::test {
+
+using Zeilen = std::vector<std::string>;
+
+struct Lauf {
+    FesteUhr uhr{{2024, 5, 6, 9, 30, 0}};
+    Eingabe eingabe;
+    VorgegebeneAntworten antworten;
+
+    Lauf(const Zeilen& spalte1, const Zeilen& spalte2, std::vector<std::string> vorgaben = {})
+        : antworten(std::move(vorgaben)) {
+        Tabelle t(2, 998);
+        for (std::size_t i = 0; i < spalte1.size(); ++i) t.Setzen(1, static_cast<int>(i) + 1, spalte1[i]);
+        for (std::size_t i = 0; i < spalte2.size(); ++i) t.Setzen(2, static_cast<int>(i) + 1, spalte2[i]);
+        eingabe.Tabellen = {t};
+        eingabe.Zeit = &uhr;
+        eingabe.Optionsfelder.Setzen("Fragestellung", "1");
+        eingabe.Optionsfelder.Setzen("option1", "0,05");
+        eingabe.Optionsfelder.Setzen("Varianz", "an");
+        eingabe.Optionsfelder.Setzen("option2", "0,1");
+    }
+    Lauf& Feld(const std::string& name, const std::string& wert) {
+        eingabe.Optionsfelder.Setzen(name, wert);
+        return *this;
+    }
+    Ergebnis Rechnen(const std::string& verfahren) {
+        return VerfahrenNamens(verfahren)->Rechnen(eingabe, antworten);
+    }
+    Zeilen Meldungen() const {
+        Zeilen m;
+        for (const auto& e : antworten.Protokoll()) m.push_back(e.text);
+        return m;
+    }
+};
+
+// A report written as one text, a line per line; the header with date and time and the title line
+// are put in front.
+inline Zeilen Bericht(const std::string& titel, const std::string& text) {
+    Zeilen z{"######   Vek  7.2c           06.05.2024           09:30:00   ######",
+             "######   " + titel + "   ######", ""};
+    std::istringstream ein(text);
+    for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+    return z;
+}
+
+}  // namespace vek::test
