@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "kern/verfahren/zwei_stichproben/platzierungen.h"
+#include "kern/numerik/rangverteilungen/robuste_verteilung.h"
 #include "kern/verfahren/zwei_stichproben/u_test.h"
 
 namespace {

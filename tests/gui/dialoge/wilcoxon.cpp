@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "dialog_oeffnen.h"
 #include "gui/app/hauptfenster.h"
 #include "gui/rahmen/gitter.h"
 #include "gui/rahmen/programmzustand.h"
@@ -19,20 +20,6 @@ namespace vek {
 
 class WilcoxonTest : public QObject {
     Q_OBJECT
-
-    static Testdialog* Oeffnen(TMainForm& f, const char* knopfname, const QString& titel) {
-        auto* knopf = f.findChild<QPushButton*>(knopfname);
-        if (!knopf || !knopf->isEnabled()) return nullptr;
-        knopf->click();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<Testdialog*>(w); d && d->windowTitle() == titel) return d;
-        return nullptr;
-    }
-
-    static void Fuellen(Testdialog* d, int spalte, const QStringList& werte) {
-        auto* modell = d->Tabelle(0)->model();
-        for (int i = 0; i < werte.size(); ++i) modell->setData(modell->index(i, spalte), werte[i]);
-    }
 
     const QStringList x{"1,83", "0,5", "1,62", "2,48", "1,68", "1,88", "1,55", "3,06", "1,3"};
     const QStringList y{"0,878", "0,647", "0,598", "2,05", "1,06", "1,29", "1,06", "3,14", "1,29"};
@@ -46,14 +33,14 @@ private slots:
     void EineStichprobe() {
         TMainForm f;
         f.show();
-        QPointer<Testdialog> d = Oeffnen(f, "Wilcoxon_1Btn", "Wilcoxon-Test für eine Stichprobe");
+        QPointer<Testdialog> d = DialogOeffnen(f, "Wilcoxon_1Btn", "Wilcoxon-Test für eine Stichprobe");
         QVERIFY(d);
         auto antworten = std::make_unique<VorgegebeneAntworten>();
         VorgegebeneAntworten* fragen = antworten.get();
         d->RueckfragenSetzen(std::move(antworten));
         QCOMPARE(d->findChild<QLineEdit*>("option1")->text(), QString("0,05"));
         QVERIFY(d->findChild<QCheckBox*>("Korrektur")->isChecked());
-        Fuellen(d, 0, x);
+        SpalteFuellen(d, 0, x);
 
         d->RechnenBtnClick();
         QCOMPARE(fragen->Protokoll().size(), std::size_t{1});
@@ -73,13 +60,13 @@ private slots:
     void GepaarteStichproben() {
         TMainForm f;
         f.show();
-        QPointer<Testdialog> d = Oeffnen(f, "Wilcoxon_2Btn", "Wilcoxon-Test für gepaarte Stichproben");
+        QPointer<Testdialog> d = DialogOeffnen(f, "Wilcoxon_2Btn", "Wilcoxon-Test für gepaarte Stichproben");
         QVERIFY(d);
         d->RueckfragenSetzen(std::make_unique<VorgegebeneAntworten>());
         QCOMPARE(d->Tabelle(0)->model()->headerData(1, Qt::Horizontal).toString(), QString("Stichprobe 2"));
         QVERIFY(!d->findChild<QLineEdit*>("option2"));
-        Fuellen(d, 0, x);
-        Fuellen(d, 1, y);
+        SpalteFuellen(d, 0, x);
+        SpalteFuellen(d, 1, y);
         d->RechnenBtnClick();
         QCOMPARE(d->Seiten()->currentIndex(), int{SeiteErgebnis});
         QVERIFY(d->Berichtszeilen().contains("     Zweiseitige Irrtumswahrscheinlichkeit p = 0,039063"));

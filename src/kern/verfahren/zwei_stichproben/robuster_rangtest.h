@@ -4,14 +4,15 @@
 // procedure "Robuster Rangtest".
 //
 // Error probabilities: exact by enumerating every split of the pooled values when there are fewer than
-// a million splits (platzierungen.h), otherwise from the normal distribution of Û.
+// a million splits (kern/numerik/rangverteilungen/robuste_verteilung.h), otherwise from the normal
+// distribution of Û.
 #include <span>
 
 #include "kern/bericht/zeilenpuffer.h"
 #include "kern/format.h"
+#include "kern/numerik/rangverteilungen/robuste_verteilung.h"
 #include "kern/optionen.h"
 #include "kern/rechnung/rechnung.h"
-#include "kern/verfahren/zwei_stichproben/platzierungen.h"
 
 namespace vek {
 

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "dialog_oeffnen.h"
 #include "gui/app/hauptfenster.h"
 #include "gui/rahmen/gitter.h"
 #include "gui/rahmen/programmzustand.h"
@@ -19,20 +20,6 @@ namespace vek {
 
 class RangtestsTest : public QObject {
     Q_OBJECT
-
-    static Testdialog* Oeffnen(TMainForm& f, const char* knopfname, const QString& titel) {
-        auto* knopf = f.findChild<QPushButton*>(knopfname);
-        if (!knopf || !knopf->isEnabled()) return nullptr;
-        knopf->click();
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<Testdialog*>(w); d && d->windowTitle() == titel) return d;
-        return nullptr;
-    }
-
-    static void Fuellen(Testdialog* d, int spalte, const QStringList& werte) {
-        auto* modell = d->Tabelle(0)->model();
-        for (int i = 0; i < werte.size(); ++i) modell->setData(modell->index(i, spalte), werte[i]);
-    }
 
     const QStringList a{"0,73", "1,94", "2,51", "0,12", "3,07", "1,48", "2,22", "0,95", "1,61", "2,88"};
     const QStringList b{"1,05", "2,67", "3,41", "2,03", "3,96", "1,77", "3,18", "2,45"};
@@ -46,7 +33,7 @@ private slots:
     void UTest() {
         TMainForm f;
         f.show();
-        QPointer<Testdialog> d = Oeffnen(f, "UtestBtn", "U-Test");
+        QPointer<Testdialog> d = DialogOeffnen(f, "UtestBtn", "U-Test");
         QVERIFY(d);
         auto antworten = std::make_unique<VorgegebeneAntworten>(std::vector<std::string>{"ja"});
         VorgegebeneAntworten* fragen = antworten.get();
@@ -56,8 +43,8 @@ private slots:
         QVERIFY(varianz && option2);
         QVERIFY(varianz->isChecked());
         QCOMPARE(option2->text(), QString("0,1"));
-        Fuellen(d, 0, a);
-        Fuellen(d, 1, b);
+        SpalteFuellen(d, 0, a);
+        SpalteFuellen(d, 1, b);
         d->RechnenBtnClick();
         QCOMPARE(d->Seiten()->currentIndex(), int{SeiteErgebnis});
         QVERIFY(fragen->Protokoll().empty());
@@ -87,12 +74,12 @@ private slots:
     void RobusterRangtest() {
         TMainForm f;
         f.show();
-        QPointer<Testdialog> d = Oeffnen(f, "RobRangBtn", "Robuster Rangtest");
+        QPointer<Testdialog> d = DialogOeffnen(f, "RobRangBtn", "Robuster Rangtest");
         QVERIFY(d);
         d->RueckfragenSetzen(std::make_unique<VorgegebeneAntworten>());
         QCOMPARE(d->Tabelle(0)->model()->headerData(1, Qt::Horizontal).toString(), QString("Stichprobe 2"));
-        Fuellen(d, 0, b);
-        Fuellen(d, 1, a);
+        SpalteFuellen(d, 0, b);
+        SpalteFuellen(d, 1, a);
         d->findChild<QGroupBox*>("Fragestellung")->findChildren<QRadioButton*>().at(0)->click();
         d->RechnenBtnClick();
         QCOMPARE(d->Seiten()->currentIndex(), int{SeiteErgebnis});

@@ -1,4 +1,4 @@
-#include "kern/verfahren/zwei_stichproben/platzierungen.h"
+#include "kern/numerik/rangverteilungen/robuste_verteilung.h"
 
 #include <algorithm>
 #include <cmath>

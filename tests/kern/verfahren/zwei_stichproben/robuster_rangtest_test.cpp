@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
-#include <random>
 
-#include "kern/verfahren/zwei_stichproben/platzierungen.h"
+#include "kern/numerik/rangverteilungen/robuste_verteilung.h"
 #include "lauf.h"
 
 namespace vek {
@@ -125,50 +123,6 @@ TEST(RobusterRangtest, SiebteStelleNichtGebunden) {
     EXPECT_NEAR(e.U, 1.3130643285972254, 1e-13);
     EXPECT_NEAR(e.po, 0.11904761904761904, 1e-16);
     EXPECT_NEAR(e.pu, 0.90476190476190477, 1e-15);
-}
-
-// Every split listed and its Û compared one by one: the counts the running sums must reproduce.
-RobusteVerteilung Durchzaehlen(const std::vector<double>& x, const std::vector<double>& y) {
-    const std::vector<double> alle = Plus(x, y);
-    const Platzierungsstatistik beobachtet = RobustePruefgroesse(x, y);
-    std::vector<bool> wahl(alle.size(), false);
-    std::fill(wahl.begin(), wahl.begin() + static_cast<long>(x.size()), true);
-    RobusteVerteilung v;
-    do {
-        std::vector<double> a, b;
-        for (std::size_t i = 0; i < alle.size(); ++i) (wahl[i] ? a : b).push_back(alle[i]);
-        const int c = Vergleichen(RobustePruefgroesse(a, b), beobachtet);
-        ++v.Aufteilungen;
-        v.Mindestens += c >= 0;
-        v.Hoechstens += c <= 0;
-    } while (std::prev_permutation(wahl.begin(), wahl.end()));
-    return v;
-}
-
-TEST(RobusteVerteilung, WieJedeAufteilungEinzeln) {
-    // Random samples with many ties, some only within 1e-9, and both rows as the smaller one.
-    std::mt19937 zufall(20240506);
-    std::uniform_int_distribution<int> wert(0, 6), groesse(1, 8), fein(0, 3);
-    for (int runde = 0; runde < 40; ++runde) {
-        std::vector<double> x(static_cast<std::size_t>(groesse(zufall))),
-            y(static_cast<std::size_t>(groesse(zufall)));
-        for (double& v : x) v = wert(zufall) + fein(zufall) * 4e-10;
-        for (double& v : y) v = wert(zufall) + fein(zufall) * 4e-10;
-        const RobusteVerteilung schnell = RobusteVerteilungExakt(x, y), einzeln = Durchzaehlen(x, y);
-        EXPECT_EQ(schnell.Aufteilungen, einzeln.Aufteilungen) << runde;
-        EXPECT_EQ(schnell.Mindestens, einzeln.Mindestens) << runde;
-        EXPECT_EQ(schnell.Hoechstens, einzeln.Hoechstens) << runde;
-    }
-    // Two values against many, with ties: 34453 splits.
-    std::vector<double> viele(261);
-    for (std::size_t i = 0; i < viele.size(); ++i) viele[i] = static_cast<double>(i % 37);
-    const std::vector<double> zwei{3, 20};
-    const RobusteVerteilung v = RobusteVerteilungExakt(viele, zwei);
-    const RobusteVerteilung w = Durchzaehlen(zwei, viele);
-    EXPECT_EQ(v.Aufteilungen, 34453);
-    // Exchanging the rows mirrors Û: at least and at most change places.
-    EXPECT_EQ(v.Mindestens, w.Hoechstens);
-    EXPECT_EQ(v.Hoechstens, w.Mindestens);
 }
 
 // --- the procedure
