@@ -1,5 +1,5 @@
 // "U-Test" and "Robuster Rangtest" opened from the main window and computed end to end; the report
-// lines as tests/kern/rangtests pins them (R: wilcox.test and the robust test's definition).
+// lines as tests/kern/verfahren/zwei_stichproben pins them (R: wilcox.test and the robust test's definition).
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
