@@ -41,7 +41,10 @@ __int128 Nenner(int n1, int n2, std::int64_t A1, std::int64_t S1, std::int64_t A
            a1 * a2;
 }
 
-int Vorzeichen(__int128 x) { return (x > 0) - (x < 0); }
+template <typename Ganz>
+int Vorzeichen(Ganz x) {
+    return (x > 0) - (x < 0);
+}
 
 // -1, 0, +1 for an undefined Û (as -infinity, +infinity) and 0 for a defined one.
 int Unendlich(const Platzierungsstatistik& s) {
@@ -101,7 +104,8 @@ namespace {
 // the larger sample is the sum over all positions minus that over S, and over all positions
 //     Σ_k (c(lo[k]) + c(hi[k]))² = Σ_t (2t - 1)·(#{k: lo[k] > s_t} + #{k: hi[k] > s_t})
 //                                  + 2·Σ_t Σ_u #{k: lo[k] > s_t, hi[k] > s_u},
-// which grows by O(t) terms when s_t is appended. The e_k of S take one merge per split.
+// which grows by O(t) terms when s_t is appended. The e_k of S take one merge per choice of the first
+// m - 1 positions (see Letzte).
 class Aufzaehlung {
 public:
     Aufzaehlung(std::span<const double> x, std::span<const double> y)
@@ -110,7 +114,11 @@ public:
           N_(n1_ + n2_),
           m_(std::min(n1_, n2_)),
           sIstZeile1_(n1_ <= n2_),
-          beobachtet_(RobustePruefgroesse(x, y)) {
+          beobachtet_(RobustePruefgroesse(x, y)),
+          uBeobachtet_(Unendlich(beobachtet_)),
+          sBeobachtet_(Vorzeichen(beobachtet_.A2 - beobachtet_.A1)),
+          dBeobachtet_(beobachtet_.A2 - beobachtet_.A1),
+          wBeobachtet_(static_cast<std::int64_t>(beobachtet_.W)) {
         std::vector<double> v(x.begin(), x.end());
         v.insert(v.end(), y.begin(), y.end());
         Sortiere(std::span<double>(v));
@@ -151,6 +159,10 @@ public:
             diag_[s] = lo + hi;
         }
         s_.resize(static_cast<std::size_t>(m_));
+        e_.resize(static_cast<std::size_t>(m_));
+        p_.resize(static_cast<std::size_t>(m_));
+        summeP_.resize(static_cast<std::size_t>(m_));
+        summeE_.resize(static_cast<std::size_t>(m_));
     }
 
     RobusteVerteilung Zaehlen() {
@@ -160,8 +172,12 @@ public:
 
 private:
     // Appends position s_{t+1} (t chosen so far) from `ab` on, with the running sums of r, of the
-    // (2t - 1)-weighted diagonal counts and of the pair counts.
+    // (2t - 1)-weighted diagonal counts and of the pair counts; the last position goes to Letzte.
     void Schritt(int t, int ab, std::int64_t R, std::int64_t D, std::int64_t Gsumme) {
+        if (t + 1 == m_) {
+            Letzte(ab, R, D, Gsumme);
+            return;
+        }
         const auto N = static_cast<std::size_t>(N_);
         for (int pos = ab; pos <= N_ - (m_ - t); ++pos) {
             const auto p = static_cast<std::size_t>(pos);
@@ -169,39 +185,71 @@ private:
             const std::int64_t* zeile = &gs_[p * N];
             std::int64_t g = Gsumme + zeile[p];
             for (int u = 0; u < t; ++u) g += zeile[s_[static_cast<std::size_t>(u)]];
-            const std::int64_t R2 = R + r_[p];
-            const std::int64_t D2 = D + (2 * t + 1) * diag_[p];
-            if (t + 1 == m_)
-                Blatt(R2, D2, g);
-            else
-                Schritt(t + 1, pos + 1, R2, D2, g);
+            Schritt(t + 1, pos + 1, R + r_[p], D + (2 * t + 1) * diag_[p], g);
         }
     }
 
-    void Blatt(std::int64_t R, std::int64_t D, std::int64_t Gsumme) {
-        std::int64_t quadrateS = 0, quadrateE = 0;
+    // Every last position q from `ab` on after the k = m - 1 fixed ones. The fixed values' e only grow by
+    // the one tie with q (q < hi[s_t]), which holds for a suffix t >= t0 of them since hi[s_t] rises
+    // with t; so their sums of squares follow from suffix sums. q itself has c(hi[q]) = m.
+    void Letzte(int ab, std::int64_t R, std::int64_t D, std::int64_t Gsumme) {
+        const auto N = static_cast<std::size_t>(N_);
+        const auto k = static_cast<std::size_t>(m_ - 1);
+        const std::int64_t m = m_;
+        std::int64_t quadrateP = 0, quadrateE = 0;
         std::size_t ulo = 0, uhi = 0;
-        const std::size_t m = s_.size();
-        for (std::size_t t = 0; t < m; ++t) {
-            const auto k = static_cast<std::size_t>(s_[t]);
-            while (ulo < m && s_[ulo] < lo_[k]) ++ulo;
-            while (uhi < m && s_[uhi] < hi_[k]) ++uhi;
-            const auto e = static_cast<std::int64_t>(ulo + uhi);
-            const std::int64_t pl = r_[k] - e;
-            quadrateS += pl * pl;
-            quadrateE += e * e;
+        for (std::size_t t = 0; t < k; ++t) {
+            const auto pos = static_cast<std::size_t>(s_[t]);
+            while (ulo < k && s_[ulo] < lo_[pos]) ++ulo;
+            while (uhi < k && s_[uhi] < hi_[pos]) ++uhi;
+            e_[t] = static_cast<std::int64_t>(ulo + uhi);
+            p_[t] = r_[pos] - e_[t];
+            quadrateP += p_[t] * p_[t];
+            quadrateE += e_[t] * e_[t];
         }
-        const std::int64_t aS = R - static_cast<std::int64_t>(m) * static_cast<std::int64_t>(m);
-        const std::int64_t aL = 2 * static_cast<std::int64_t>(m) * (N_ - m_) - aS;
-        const std::int64_t quadrateL = D + 2 * Gsumme - quadrateE;
-        Platzierungsstatistik s;
-        s.n1 = n1_;
-        s.n2 = n2_;
-        s.A1 = sIstZeile1_ ? aS : aL;
-        s.A2 = sIstZeile1_ ? aL : aS;
-        s.W = sIstZeile1_ ? Nenner(n1_, n2_, aS, quadrateS, aL, quadrateL)
-                          : Nenner(n1_, n2_, aL, quadrateL, aS, quadrateS);
-        const int v = Vergleichen(s, beobachtet_);
+        summeP_[k] = summeE_[k] = 0;
+        for (std::size_t t = k; t-- > 0;) {
+            summeP_[t] = summeP_[t + 1] + p_[t];
+            summeE_[t] = summeE_[t + 1] + e_[t];
+        }
+        const std::int64_t M = N_ - m_;
+        std::size_t t0 = 0;
+        ulo = 0;
+        for (int q = ab; q < N_; ++q) {
+            const auto qq = static_cast<std::size_t>(q);
+            while (t0 < k && hi_[static_cast<std::size_t>(s_[t0])] <= q) ++t0;
+            while (ulo < k && s_[ulo] < lo_[qq]) ++ulo;
+            const auto gebunden = static_cast<std::int64_t>(k - t0);
+            const std::int64_t eq = static_cast<std::int64_t>(ulo) + m, pq = r_[qq] - eq;
+            const std::int64_t sS = quadrateP - 2 * summeP_[t0] + gebunden + pq * pq;
+            const std::int64_t sE = quadrateE + 2 * summeE_[t0] + gebunden + eq * eq;
+            const std::int64_t* zeile = &gs_[qq * N];
+            std::int64_t g = Gsumme + zeile[qq];
+            for (std::size_t u = 0; u < k; ++u) g += zeile[s_[u]];
+            const std::int64_t aS = R + r_[qq] - m * m, aL = 2 * m * M - aS;
+            const std::int64_t sL = D + (2 * m - 1) * diag_[qq] + 2 * g - sE;
+            if (sIstZeile1_)
+                Aufteilung(aS, sS, aL, sL);
+            else
+                Aufteilung(aL, sL, aS, sS);
+        }
+    }
+
+    // One split with doubled placement sums A and sums of squares S per row, against the observed Û.
+    // 64 bits suffice for the sizes RobusteVerteilungExakt accepts: W <= (n1·n2)²·(N + 4) and
+    // (A2 - A1)² <= 4·(n1·n2)², so both products below stay under 4·(n1·n2)⁴·(N + 4) < 4e18.
+    void Aufteilung(std::int64_t A1, std::int64_t S1, std::int64_t A2, std::int64_t S2) {
+        const std::int64_t W = n2_ * (n1_ * S1 - A1 * A1) + n1_ * (n2_ * S2 - A2 * A2) + A1 * A2;
+        const std::int64_t d = A2 - A1;
+        int v;
+        const int u = W == 0 ? (A1 != 0 ? -1 : 1) : 0;
+        if (u != 0 || uBeobachtet_ != 0) {
+            v = Vorzeichen(u - uBeobachtet_);
+        } else {
+            const int s = Vorzeichen(d);
+            v = s != sBeobachtet_ ? Vorzeichen(s - sBeobachtet_)
+                                  : s * Vorzeichen(d * d * wBeobachtet_ - dBeobachtet_ * dBeobachtet_ * W);
+        }
         ++ergebnis_.Aufteilungen;
         ergebnis_.Mindestens += v >= 0;
         ergebnis_.Hoechstens += v <= 0;
@@ -210,7 +258,10 @@ private:
     const int n1_, n2_, N_, m_;
     const bool sIstZeile1_;
     const Platzierungsstatistik beobachtet_;
+    const int uBeobachtet_, sBeobachtet_;  // observed Û: infinite (-1, +1) or not (0); sign of A2 - A1
+    const std::int64_t dBeobachtet_, wBeobachtet_;  // A2 - A1, W
     std::vector<int> lo_, hi_, r_, s_;
+    std::vector<std::int64_t> e_, p_, summeP_, summeE_;  // work rows of Letzte
     std::vector<std::int64_t> gs_;    // N×N: #{lo > s, hi > t} + #{lo > t, hi > s} (once on the diagonal)
     std::vector<std::int64_t> diag_;  // #{lo > s} + #{hi > s}
     RobusteVerteilung ergebnis_;
@@ -220,6 +271,10 @@ private:
 
 RobusteVerteilung RobusteVerteilungExakt(std::span<const double> x, std::span<const double> y) {
     if (x.empty() || y.empty()) throw std::invalid_argument("Robuster Rangtest ohne Werte");
+    const long double nn = static_cast<long double>(x.size()) * static_cast<long double>(y.size());
+    const auto N = x.size() + y.size();
+    if (N > MaxAufzaehlbar || 4 * nn * nn * nn * nn * (N + 4) >= 4e18L)
+        throw std::invalid_argument("Robuster Rangtest: zu viele Werte für die Aufzählung");
     return Aufzaehlung(x, y).Zaehlen();
 }
 

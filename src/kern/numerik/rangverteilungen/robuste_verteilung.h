@@ -9,6 +9,7 @@
 //
 // The statistic is held as exact integers (placements doubled), so that splits with the same Û compare
 // equal however the sums were formed; Û itself is computed from them once.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -49,8 +50,11 @@ struct RobusteVerteilung {
 
 // Every split, each with its Û compared to that of x against y. The pooled values are sorted once; a
 // split is built position by position in lexicographic order with running sums, so it costs O(m) for
-// m = min(n1, n2) instead of the O(n1·n2) of counting its placements afresh. Meant for the sizes the
-// exact test allows (fewer than a million splits).
+// m = min(n1, n2) instead of the O(n1·n2) of counting its placements afresh, and O(1) for the last
+// position. Meant for the sizes the exact test allows (fewer than a million splits, at most 263
+// values); needs O(N²) memory and refuses (std::invalid_argument) more than MaxAufzaehlbar values or
+// sizes whose sums would not fit 64 bits, (n1·n2)⁴·(N + 4) >= 1e18.
+inline constexpr std::size_t MaxAufzaehlbar = 2000;
 RobusteVerteilung RobusteVerteilungExakt(std::span<const double> x, std::span<const double> y);
 
 }  // namespace vek

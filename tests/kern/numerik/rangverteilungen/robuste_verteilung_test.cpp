@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 namespace vek {
@@ -58,6 +59,16 @@ TEST(RobusteVerteilung, WieJedeAufteilungEinzeln) {
     // Exchanging the rows mirrors Û: at least and at most change places.
     EXPECT_EQ(v.Mindestens, w.Hoechstens);
     EXPECT_EQ(v.Hoechstens, w.Mindestens);
+}
+
+TEST(RobusteVerteilung, ZuGrossFuerDieAufzaehlung) {
+    // Sums beyond 64 bits, or more values than the work tables are meant for, are refused.
+    EXPECT_THROW(
+        RobusteVerteilungExakt(std::vector<double>(1, 0.5), std::vector<double>(MaxAufzaehlbar, 1.0)),
+        std::invalid_argument);
+    EXPECT_THROW(RobusteVerteilungExakt(std::vector<double>(100, 0.5), std::vector<double>(100, 1.0)),
+                 std::invalid_argument);
+    EXPECT_THROW(RobusteVerteilungExakt({}, std::vector<double>(3, 1.0)), std::invalid_argument);
 }
 
 TEST(RobusteVerteilung, VergleichenExakt) {
