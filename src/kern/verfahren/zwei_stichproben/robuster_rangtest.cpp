@@ -8,6 +8,7 @@
 #include "kern/bericht/zahlformat.h"
 #include "kern/numerik/hilfsfunktionen.h"
 #include "kern/numerik/normal.h"
+#include "kern/rechnung/optionsfelder.h"
 #include "kern/verfahren/zwei_stichproben/ungepaart.h"
 
 namespace vek {
@@ -118,24 +119,25 @@ void RobusteAlternative(Rechnung& r, std::span<const double> x, std::span<const 
 }
 
 const Verfahren& TRobust_Rang::Beschreibung() {
-    static const Verfahren v{"Robust_Rang",
-                             "Robuster Rangtest",
-                             {{2, 998, {"Stichprobe 1", "Stichprobe 2"}}},
-                             {Fragestellungsfeld, Signifikanzfeld},
-                             {120, 121, 122},
-                             &TRobust_Rang::Rechnen};
+    static const Verfahren v{
+        .Name = "Robust_Rang",
+        .Fenstertitel = "Robuster Rangtest",
+        .Tabellen = {{.Spalten = 2, .Zeilen = 998, .Spaltenkoepfe = {"Stichprobe 1", "Stichprobe 2"}}},
+        .Felder = {Fragestellungsfeld(), Signifikanzfeld()},
+        .Hilfekontexte = {120, 121, 122},
+        .Rechnen = &TRobust_Rang::Rechnen,
+    };
     return v;
 }
 
 Ergebnis TRobust_Rang::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "Robuster Rangtest");
+    Rechnung r(eingabe, rueckfragen, Beschreibung());
     const auto proben = GroessereZuerst(r, 3);
     if (!proben) return r.Ende();
-    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    const auto alpha = r.Niveau("option1");
     if (!alpha) return r.Ende();
-    const Rangtestergebnis e = RobusterRangtest(proben->Zeile1(), proben->Zeile2(),
-                                                eingabe.Optionsfelder.Index("Fragestellung") == 0, *alpha,
-                                                proben->vertauscht, r.Optionen(), r.Format());
+    const Rangtestergebnis e = RobusterRangtest(proben->Zeile1(), proben->Zeile2(), EinseitigGefragt(r),
+                                                *alpha, proben->vertauscht, r.Optionen(), r.Format());
     r.Zeilen(e.Ergebniszeilen, 1, 27);
     return r.Ende();
 }

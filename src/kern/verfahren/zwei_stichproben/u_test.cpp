@@ -12,6 +12,7 @@
 #include "kern/numerik/rangbildung.h"
 #include "kern/numerik/rangverteilungen/uverteilung.h"
 #include "kern/numerik/varianzgleichheit.h"
+#include "kern/rechnung/optionsfelder.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/ungepaart.h"
 
@@ -152,31 +153,38 @@ constexpr const char* RobusteFrage = "\n\rSoll der robuste Rangtest durchgeführ
 
 const Verfahren& TU_Test::Beschreibung() {
     static const Verfahren v{
-        "U_Test",
-        "U-Test",
-        {{2, 998, {"Stichprobe 1", "Stichprobe 2"}}},
-        {Fragestellungsfeld,
-         Signifikanzfeld,
-         {"Varianz", Feldbeschreibung::Art::Haken, "  Gleiche Streuung:   Signifikanzniveau", {}, "an"},
-         {"option2", Feldbeschreibung::Art::Text, "", {}, "0.1", "Varianz"}},
-        {130, 131, 132},
-        &TU_Test::Rechnen};
+        .Name = "U_Test",
+        .Fenstertitel = "U-Test",
+        .Tabellen = {{.Spalten = 2, .Zeilen = 998, .Spaltenkoepfe = {"Stichprobe 1", "Stichprobe 2"}}},
+        .Felder = {Fragestellungsfeld(),
+                   Signifikanzfeld(),
+                   {.Name = "Varianz",
+                    .Typ = Feldbeschreibung::Art::Haken,
+                    .Beschriftung = "  Gleiche Streuung:   Signifikanzniveau",
+                    .Vorgabe = "an"},
+                   {.Name = "option2",
+                    .Vorgabe = "0.1",
+                    .Freigabe = "Varianz",
+                    .Meldungsname = "Signifikanzniveau für Vergleich der Streuungen"}},
+        .Hilfekontexte = {130, 131, 132},
+        .Rechnen = &TU_Test::Rechnen,
+    };
     return v;
 }
 
 Ergebnis TU_Test::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "U-Test");
+    Rechnung r(eingabe, rueckfragen, Beschreibung());
     const auto proben = GroessereZuerst(r, 2);
     if (!proben) return r.Ende();
-    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    const auto alpha = r.Niveau("option1");
     if (!alpha) return r.Ende();
-    const bool streuung = eingabe.Optionsfelder.An("Varianz");
+    const bool streuung = r.An("Varianz");
     std::optional<double> niveauStreuung;
     if (streuung) {
-        niveauStreuung = r.Niveau("option2", "Signifikanzniveau für Vergleich der Streuungen");
+        niveauStreuung = r.Niveau("option2");
         if (!niveauStreuung) return r.Ende();
     }
-    const bool einseitig = eingabe.Optionsfelder.Index("Fragestellung") == 0;
+    const bool einseitig = EinseitigGefragt(r);
     const std::span<const double> x = proben->Zeile1(), y = proben->Zeile2();
 
     if (streuung) {
@@ -184,8 +192,8 @@ Ergebnis TU_Test::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         bool korrigiert = false;
         const long double p = BrownForsythe(gruppen, korrigiert);
         const bool gegeben = VarianzgleichheitGegeben(p, *niveauStreuung);
-        r.Zeilen(VarianzgleichheitBlock(p, korrigiert, gegeben, r.Irrtum(p),
-                                        eingabe.Optionsfelder.Text("option2"), Streuungstexte));
+        r.Zeilen(
+            VarianzgleichheitBlock(p, korrigiert, gegeben, r.Irrtum(p), r.Text("option2"), Streuungstexte));
         r.Leerzeile();
         if (!gegeben) {
             const std::string grund = p == BrownForsytheNichtPruefbar

@@ -1,6 +1,6 @@
 #pragma once
 // What the engines and dialogs for two unpaired samples share: the dialogs' reading of the two columns
-// (the larger sample first), their option fields, and the engines' first report lines.
+// (the larger sample first), the two-sided hypotheses, and the engines' first report lines.
 #include <optional>
 #include <span>
 #include <vector>
@@ -35,9 +35,5 @@ inline constexpr const char* MedianeGleich =
     "Nullhypothese: Die beiden Stichproben unterscheiden sich nicht in ihren Medianen.";
 inline constexpr const char* MedianeVerschieden =
     "Alternativhypothese: Die beiden Stichproben unterscheiden sich in ihren Medianen.";
-
-// The option fields of both dialogs.
-extern const Feldbeschreibung Fragestellungsfeld;  // "Fragestellung": einseitig / zweiseitig (default)
-extern const Feldbeschreibung Signifikanzfeld;     // "option1", default 0.05
 
 }  // namespace vek

@@ -12,29 +12,32 @@ namespace vek::test {
 using Zeilen = std::vector<std::string>;
 
 struct Lauf {
+    const Verfahren& verfahren;
     FesteUhr uhr{{2024, 5, 6, 9, 30, 0}};
     Eingabe eingabe;
     VorgegebeneAntworten antworten;
 
-    Lauf(const Zeilen& spalte1, const Zeilen& spalte2, std::vector<std::string> vorgaben = {})
-        : antworten(std::move(vorgaben)) {
+    // The procedure `name` on the two columns, its option fields at their defaults.
+    Lauf(const std::string& name, const Zeilen& spalte1, const Zeilen& spalte2,
+         std::vector<std::string> vorgaben = {})
+        : verfahren(*VerfahrenNamens(name)), antworten(std::move(vorgaben)) {
         Tabelle t(2, 998);
         for (std::size_t i = 0; i < spalte1.size(); ++i) t.Setzen(1, static_cast<int>(i) + 1, spalte1[i]);
         for (std::size_t i = 0; i < spalte2.size(); ++i) t.Setzen(2, static_cast<int>(i) + 1, spalte2[i]);
         eingabe.Tabellen = {t};
         eingabe.Zeit = &uhr;
-        eingabe.Optionsfelder.Setzen("Fragestellung", "1");
-        eingabe.Optionsfelder.Setzen("option1", "0,05");
-        eingabe.Optionsfelder.Setzen("Varianz", "an");
-        eingabe.Optionsfelder.Setzen("option2", "0,1");
+        std::vector<std::string> namen;
+        for (const Feldbeschreibung& f : verfahren.Felder) {
+            eingabe.Optionsfelder.Setzen(f.Name, Feldvorgabe(f, ','));
+            namen.push_back(f.Name);
+        }
+        eingabe.Optionsfelder.Deklarieren(namen);
     }
     Lauf& Feld(const std::string& name, const std::string& wert) {
         eingabe.Optionsfelder.Setzen(name, wert);
         return *this;
     }
-    Ergebnis Rechnen(const std::string& verfahren) {
-        return VerfahrenNamens(verfahren)->Rechnen(eingabe, antworten);
-    }
+    Ergebnis Rechnen() { return verfahren.Rechnen(eingabe, antworten); }
     Zeilen Meldungen() const {
         Zeilen m;
         for (const auto& e : antworten.Protokoll()) m.push_back(e.text);

@@ -240,10 +240,10 @@ Zweiseitige Fragestellung:
 )"},
     };
     for (const Fall& f : faelle) {
-        Lauf lauf(f.spalte1, f.spalte2);
+        Lauf lauf("Robust_Rang", f.spalte1, f.spalte2);
         lauf.Feld("Fragestellung", f.einseitig ? "0" : "1");
         lauf.eingabe.Optionen.ZeigeHypothesen = f.hypothesen;
-        const Ergebnis e = lauf.Rechnen("Robust_Rang");
+        const Ergebnis e = lauf.Rechnen();
         EXPECT_EQ(e.Zeilen, Bericht("Robuster Rangtest", f.bericht)) << f.name;
         EXPECT_EQ(e.Seite, SeiteErgebnis) << f.name;
         EXPECT_TRUE(lauf.Meldungen().empty()) << f.name;
@@ -254,11 +254,11 @@ TEST(RobusterRangtestBericht, OhneStichprobengroesseUndNaeherung) {
     Zeilen x, y;
     for (double v : Plus(A, {1.11, 2.37, 0.58, 3.33, 1.86})) x.push_back(Allgemein(v, ','));
     for (double v : Plus(B, {2.14, 3.72, 1.29, 2.96, 4.05, 0.91, 3.55})) y.push_back(Allgemein(v, ','));
-    Lauf lauf(x, y);
+    Lauf lauf("Robust_Rang", x, y);
     lauf.eingabe.Optionen.ZeigeStichprobengroesse = false;
     lauf.eingabe.Optionen.ZeigeHypothesen = false;
     lauf.eingabe.Optionen.NachkommaIrrtum = 4;
-    const Ergebnis e = lauf.Rechnen("Robust_Rang");
+    const Ergebnis e = lauf.Rechnen();
     EXPECT_EQ(e.Zeilen, Bericht("Robuster Rangtest", R"(Median der Stichprobe 1 = 1,860
 Median der Stichprobe 2 = 2,670
 

@@ -303,10 +303,10 @@ Zweiseitige Fragestellung:
     };
     const std::string robusteFrage = "\n\rSoll der robuste Rangtest durchgeführt werden?";
     for (const Fall& f : faelle) {
-        Lauf lauf(f.spalte1, f.spalte2, f.antworten);
+        Lauf lauf("U_Test", f.spalte1, f.spalte2, f.antworten);
         lauf.Feld("Fragestellung", f.einseitig ? "0" : "1").Feld("Varianz", f.streuung ? "an" : "aus");
         lauf.eingabe.Optionen.ZeigeHypothesen = f.hypothesen;
-        const Ergebnis e = lauf.Rechnen("U_Test");
+        const Ergebnis e = lauf.Rechnen();
         EXPECT_EQ(e.Zeilen, Bericht("U-Test", f.bericht)) << f.name;
         EXPECT_EQ(e.Seite, SeiteErgebnis) << f.name;
         EXPECT_EQ(lauf.antworten.Verbraucht(), f.antworten.size()) << f.name;
@@ -397,9 +397,9 @@ TEST(ZweiStichprobenBericht, Eingabefehler) {
         {"U_Test", vier, drei, {{"Varianz", "aus"}, {"option2", "x"}}, {}, SeiteErgebnis},
     };
     for (const Fall& f : faelle) {
-        Lauf lauf(f.spalte1, f.spalte2);
+        Lauf lauf(f.verfahren, f.spalte1, f.spalte2);
         for (const auto& [name, wert] : f.felder) lauf.Feld(name, wert);
-        const Ergebnis e = lauf.Rechnen(f.verfahren);
+        const Ergebnis e = lauf.Rechnen();
         const std::string fall =
             std::string(f.verfahren) + " " + (f.meldungen.empty() ? "" : f.meldungen.back());
         EXPECT_EQ(lauf.Meldungen(), f.meldungen) << fall;
