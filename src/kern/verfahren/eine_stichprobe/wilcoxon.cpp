@@ -87,38 +87,32 @@ void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur,
 
     const bool hypothesen = optionen.ZeigeHypothesen;
     const Signifikanzniveau niveau = Signifikanzniveau::Allgemein(alpha, format.Dezimaltrenner);
-    const auto bedingt = [&](int nr, std::string text) {
-        if (hypothesen) z.Setzen(nr, std::move(text));
-    };
-    const auto prueflinien = [&](int nr) {
-        z.Setzen(nr,
-                 "     Die Rangsumme der positiven Differenzen beträgt T+ = " + zahl.Allgemein(erg.TPlus));
-        z.Setzen(nr + 1,
-                 "     Die Rangsumme der negativen Differenzen beträgt T- = " + zahl.Allgemein(erg.TMinus));
-        z.Setzen(nr + 2, "     Prüfgröße T = " + zahl.Allgemein(erg.T));
-    };
+    const std::vector<std::string> pruefzeilen{
+        "     Die Rangsumme der positiven Differenzen beträgt T+ = " + zahl.Allgemein(erg.TPlus),
+        "     Die Rangsumme der negativen Differenzen beträgt T- = " + zahl.Allgemein(erg.TMinus),
+        "     Prüfgröße T = " + zahl.Allgemein(erg.T)};
     // One null hypothesis from slot nr on: its two lines, an empty line, T+, T-, T and the p line, an
     // empty line and the decision.
     const auto block = [&](int nr, const char* null, const char* alternative, const char* pText, double p,
                            const char* name) {
-        bedingt(nr, null);
-        bedingt(nr + 1, alternative);
-        bedingt(nr + 2, "");
-        prueflinien(nr + 3);
-        z.Setzen(nr + 6, std::string(pText) + zahl.Irrtum(p));
-        bedingt(nr + 7, "");
-        bedingt(nr + 8, Entscheidungszeile(NullhypotheseVerwerfen(p, alpha), niveau, name));
+        std::vector<std::string> zeilen = pruefzeilen;
+        zeilen.push_back(std::string(pText) + zahl.Irrtum(p));
+        return BlockSetzen(z, nr, {{null, alternative}, zeilen, p, name}, niveau, hypothesen);
     };
     if (einseitig) {
-        bedingt(7, "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
-        bedingt(8, "");
-        block(9, texte.nullhypothese1, texte.alternative1,
-              "     Einseitige Irrtumswahrscheinlichkeit p1 = ", erg.p1, "Nullhypothese 1");
-        z.Setzen(18, "");
-        block(19, texte.nullhypothese2, texte.alternative2,
+        if (hypothesen) {
+            z.Setzen(
+                7, "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
+            z.Setzen(8, "");
+        }
+        const int weiter =
+            block(9, texte.nullhypothese1, texte.alternative1,
+                  "     Einseitige Irrtumswahrscheinlichkeit p1 = ", erg.p1, "Nullhypothese 1");
+        z.Setzen(weiter, "");
+        block(weiter + 1, texte.nullhypothese2, texte.alternative2,
               "     Einseitige Irrtumswahrscheinlichkeit p2 = ", erg.p2, "Nullhypothese 2");
     } else {
-        bedingt(7, "Zweiseitige Fragestellung:");
+        if (hypothesen) z.Setzen(7, "Zweiseitige Fragestellung:");
         block(8, texte.nullhypothese, texte.alternative,
               "     Zweiseitige Irrtumswahrscheinlichkeit p = ", erg.p, "Nullhypothese");
     }
