@@ -51,8 +51,7 @@ std::vector<std::string> EinseitigeEntscheidung(const Hypothesenpaar& h1, const 
                                                 const Signifikanzniveau& niveau, bool zeigeHypothesen) {
     std::vector<std::string> zeilen;
     if (zeigeHypothesen) {
-        zeilen.push_back(
-            "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
+        zeilen.push_back(EinseitigeEinleitung);
         zeilen.emplace_back();
     }
     Block(zeilen, h1, niveau, zeigeHypothesen, "Nullhypothese 1");

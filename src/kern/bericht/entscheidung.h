@@ -22,6 +22,10 @@ struct Signifikanzniveau {
 
 bool NullhypotheseVerwerfen(long double p, long double alpha);
 
+// The opening sentence of every one-sided question.
+inline constexpr const char* EinseitigeEinleitung =
+    "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:";
+
 // "Bei einem Signifikanzniveau von " + level + " kann damit die Nullhypothese verworfen werden."
 // or "... kann die Nullhypothese daher nicht verworfen werden."; `nullhypothese` is "Nullhypothese",
 // "Nullhypothese 1" or "Nullhypothese 2".

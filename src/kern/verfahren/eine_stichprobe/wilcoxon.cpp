@@ -101,8 +101,7 @@ void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur,
     };
     if (einseitig) {
         if (hypothesen) {
-            z.Setzen(
-                7, "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
+            z.Setzen(7, EinseitigeEinleitung);
             z.Setzen(8, "");
         }
         const int weiter =

@@ -82,8 +82,7 @@ Rangtestergebnis RobusterRangtest(std::span<const double> x, std::span<const dou
     };
     if (einseitig) {
         if (hypothesen) {
-            z.Setzen(
-                7, "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
+            z.Setzen(7, EinseitigeEinleitung);
             z.Setzen(8, "");
         }
         const int weiter =

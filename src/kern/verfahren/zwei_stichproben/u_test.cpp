@@ -109,8 +109,7 @@ UTestergebnis UTest(std::span<const double> x, std::span<const double> y, bool e
     const std::string uZeile = "     Prüfgröße U = " + zahl.Pruef(e.U);
     if (einseitig) {
         if (hypothesen) {
-            z.Setzen(
-                10, "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
+            z.Setzen(10, EinseitigeEinleitung);
             z.Setzen(11, "");
         }
         const int weiter =
