@@ -69,6 +69,7 @@ void AusDatei(const std::string& pfad, Tabelle& tabelle, const Formateinstellung
 std::string Antwortvorschlag(const VorgegebeneAntworten& fragen, const std::string& frage) {
     const auto& protokoll = fragen.Protokoll();
     if (protokoll.empty() || frage.rfind(protokoll.back().text, 0) != 0) return "--antwort fehlt";
+    if (protokoll.back().anzahl) return "--antwort mit der Anzahl, ok oder abbrechen erwartet";
     switch (protokoll.back().knoepfe) {
         case Knoepfe::JaNein:
             return "--antwort ja oder nein erwartet";
@@ -135,6 +136,13 @@ std::string MitZeilenumbruechen(std::string text) {
 Antwort Konsolenfragen::Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) {
     aus_ << Vorsatz(art) << MitZeilenumbruechen(text) << '\n' << std::flush;
     return VorgegebeneAntworten::Meldung(art, text, knoepfe);
+}
+
+std::optional<std::string> Konsolenfragen::AnzahlPermutationen(const Anzahlfrage& frage) {
+    aus_ << Vorsatz(Meldungsart::Bestaetigung);
+    for (std::size_t i = 0; i < frage.Text.size(); ++i) aus_ << (i ? "\n" : "") << frage.Text[i];
+    aus_ << '\n' << std::flush;
+    return VorgegebeneAntworten::AnzahlPermutationen(frage);
 }
 
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,

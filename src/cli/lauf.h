@@ -30,6 +30,8 @@ public:
     Konsolenfragen(std::vector<std::string> antworten, std::ostream& aus)
         : VorgegebeneAntworten(std::move(antworten)), aus_(aus) {}
     Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
+    // The question's lines as "Frage: ..." before its answer is taken.
+    std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) override;
 
 private:
     std::ostream& aus_;

@@ -24,4 +24,18 @@ Antwort VorgegebeneAntworten::Meldung(Meldungsart art, const std::string& text, 
     throw UnbeantworteteFrage(text + " (Antwort \"" + a + "\" passt nicht)");
 }
 
+std::optional<std::string> VorgegebeneAntworten::AnzahlPermutationen(const Anzahlfrage& frage) {
+    std::string text;
+    for (std::size_t i = 0; i < frage.Text.size(); ++i) text += (i ? "\n\r" : "") + frage.Text[i];
+    protokoll_.push_back({Meldungsart::Bestaetigung, text, Knoepfe::OkAbbrechen, true});
+    for (;;) {
+        std::string a = NaechsteAntwort(text);
+        if (a == "abbrechen") return std::nullopt;
+        if (a == "ok") a = frage.Vorschlag;
+        const auto warnung = frage.Pruefen ? frage.Pruefen(a) : std::nullopt;
+        if (!warnung) return a;
+        Warnung(*warnung);
+    }
+}
+
 }  // namespace vek

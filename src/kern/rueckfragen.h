@@ -4,6 +4,8 @@
 // Texts are UTF-8 and keep the program's line break "\n\r" (line feed, carriage return); a front end
 // shows it as one line break.
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,10 +16,23 @@ enum class Meldungsart { Information, Warnung, Fehler, Bestaetigung };
 enum class Knoepfe { Ok, OkAbbrechen, JaNein };
 enum class Antwort { Ok, Abbrechen, Ja, Nein };
 
+// The question window "Anzahl der Permutationen": the lines of its text field, the number its entry
+// field holds when it opens, and the check of a typed number (the warning's text, or nothing when the
+// number may be taken). The computation builds it (kern/verfahren/zwei_stichproben/anzahlfrage.h).
+struct Anzahlfrage {
+    std::vector<std::string> Text;
+    std::string Vorschlag;
+    std::function<std::optional<std::string>(const std::string&)> Pruefen;
+};
+
 class Rueckfragen {
 public:
     virtual ~Rueckfragen() = default;
     virtual Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) = 0;
+    // Shows the question for the number of permutations. OK takes the entry only when it passes
+    // frage.Pruefen; otherwise the warning is shown and the question stays. The entry as typed, or
+    // nothing when the user went back ("&Zurück").
+    virtual std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) = 0;
 
     // Shorthands for the usual boxes.
     void Hinweis(const std::string& text) { Meldung(Meldungsart::Information, text, Knoepfe::Ok); }
@@ -41,16 +56,21 @@ public:
 
 // Answers given in advance, in order: "ja"/"nein" for Yes/No, "ok"/"abbrechen" for OK/Cancel, or a
 // number for the special questions that ask for one. Boxes with only OK take no answer.
+// The question for the number of permutations takes a number, "ok" (the proposed number) or
+// "abbrechen"; a number its check refuses shows the warning and takes the next answer, as the window
+// stays open until a number passes.
 class VorgegebeneAntworten : public Rueckfragen {
 public:
     struct Eintrag {
         Meldungsart art;
-        std::string text;
+        std::string text;  // a question's lines joined by the program's line break
         Knoepfe knoepfe;
+        bool anzahl = false;  // the question for the number of permutations
     };
 
     explicit VorgegebeneAntworten(std::vector<std::string> antworten = {});
     Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
+    std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) override;
 
     // The next answer as text; throws UnbeantworteteFrage(frage) when none is left.
     std::string NaechsteAntwort(const std::string& frage);

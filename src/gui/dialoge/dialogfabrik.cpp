@@ -5,6 +5,7 @@
 #include <map>
 
 #include "gui/dialoge/deskriptiv.h"
+#include "gui/dialoge/random_u.h"
 #include "gui/grafik/grafikdialog.h"
 #include "gui/rahmen/testdialog.h"
 #include "kern/rechnung/rechnung.h"
@@ -19,6 +20,7 @@ using Dialogbau = std::function<Testdialog*(const Verfahren&)>;
 const std::map<std::string, Dialogbau>& EigeneDialoge() {
     static const std::map<std::string, Dialogbau> dialoge = {
         {"DeskriptivDialog", [](const Verfahren& v) { return new DeskriptivDialog(v); }},
+        {"RandomUDialog", [](const Verfahren& v) { return new RandomUDialog(v); }},
     };
     return dialoge;
 }

@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "gui/rahmen/anzahlfrage.h"
+
 namespace vek {
 
 QString Meldungstext(const std::string& text) {
@@ -11,6 +13,33 @@ QString Meldungstext(const std::string& text) {
     t.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     return t;
+}
+
+namespace {
+
+// A window asked during a computation shows the normal pointer, not the hourglass.
+class NormalerZeiger {
+public:
+    NormalerZeiger() : sanduhr_(QApplication::overrideCursor() != nullptr) {
+        if (sanduhr_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+    }
+    ~NormalerZeiger() {
+        if (sanduhr_) QApplication::restoreOverrideCursor();
+    }
+    NormalerZeiger(const NormalerZeiger&) = delete;
+    NormalerZeiger& operator=(const NormalerZeiger&) = delete;
+
+private:
+    bool sanduhr_;
+};
+
+}  // namespace
+
+std::optional<std::string> Meldungsfenster::AnzahlPermutationen(const Anzahlfrage& frage) {
+    TAnzahlFrage fenster(frage, *this, eltern_);
+    NormalerZeiger zeiger;
+    if (fenster.exec() != QDialog::Accepted) return std::nullopt;
+    return fenster.Eingabe().toStdString();
 }
 
 Antwort Meldungsfenster::Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) {
@@ -55,11 +84,10 @@ Antwort Meldungsfenster::Meldung(Meldungsart art, const std::string& text, Knoep
     }
     box.setDefaultButton(ja);
 
-    // A question asked during a computation shows the normal pointer, not the hourglass.
-    const bool sanduhr = QApplication::overrideCursor() != nullptr;
-    if (sanduhr) QApplication::setOverrideCursor(Qt::ArrowCursor);
-    box.exec();
-    if (sanduhr) QApplication::restoreOverrideCursor();
+    {
+        NormalerZeiger zeiger;
+        box.exec();
+    }
 
     const bool bejaht = box.clickedButton() == ja;
     switch (knoepfe) {

@@ -12,6 +12,8 @@ class Meldungsfenster : public Rueckfragen {
 public:
     explicit Meldungsfenster(QWidget* eltern = nullptr) : eltern_(eltern) {}
     Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
+    // The window "Anzahl der Permutationen" (gui/rahmen/anzahlfrage.h), modal.
+    std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) override;
 
 private:
     QWidget* eltern_;

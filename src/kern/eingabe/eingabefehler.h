@@ -5,8 +5,9 @@
 
 namespace vek {
 
-// Pages of a test dialog by index; dialogs with more pages number them on from 3.
-enum Seite : int { SeiteDaten = 0, SeiteOptionen = 1, SeiteErgebnis = 2 };
+// Pages of a test dialog by index; dialogs with more pages number them on from 3. SeiteUnveraendert:
+// the dialog stays on the page it shows.
+enum Seite : int { SeiteUnveraendert = -1, SeiteDaten = 0, SeiteOptionen = 1, SeiteErgebnis = 2 };
 
 struct Eingabefehler {
     std::string Meldung;

@@ -126,6 +126,13 @@ std::optional<Signifikanzniveau> Rechnung::Signifikanz(const std::string& feld, 
     return Signifikanzniveau{*wert, Text(feld)};
 }
 
+Zeitlimit& Rechnung::Zeitbegrenzung() {
+    if (eingabe_.Rechenzeit) return *eingabe_.Rechenzeit;
+    if (!eigeneZeit_)
+        eigeneZeit_ = std::make_unique<Zeitlimit>(*eingabe_.Zeit, eingabe_.Optionen.MaxRechenzeit);
+    return *eigeneZeit_;
+}
+
 Ergebnis Rechnung::Ende() {
     Ergebnis ergebnis;
     ergebnis.Zeilen = Abgeben();

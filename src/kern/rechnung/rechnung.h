@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "kern/eingabe/spalte_lesen.h"
 #include "kern/eingabe/tabelle.h"
 #include "kern/format.h"
+#include "kern/numerik/zeitlimit.h"
 #include "kern/optionen.h"
 #include "kern/rechnung/diagrammachsen.h"
 #include "kern/rechnung/stichproben.h"
@@ -50,6 +52,10 @@ struct Eingabe {
     Formateinstellungen Format;
     const Uhr* Zeit = nullptr;           // never null when a computation runs
     std::uint32_t Zufallsstartwert = 0;  // seed of the platform generator where a procedure needs one
+    // The time limit of a long computation, through which a front end watching it reads its progress
+    // and cancels it; null when nobody watches (the computation then makes its own from Zeit and
+    // Optionen.MaxRechenzeit).
+    Zeitlimit* Rechenzeit = nullptr;
 };
 
 // A chart of a result page as plain data: its titles (empty when the chart shows none), bar series
@@ -154,6 +160,10 @@ public:
 
     const Eingabe& Daten() const { return eingabe_; }
     Rueckfragen& Fragen() { return rueckfragen_; }
+    // The time limit for the long parts of the computation: Eingabe::Rechenzeit, or one of its own.
+    Zeitlimit& Zeitbegrenzung();
+    // Ends the computation on the page it was on (a question the user went back from).
+    void SeiteBehalten() { seite_ = SeiteUnveraendert; }
 
     // The result: the report and the page to show ("Ergebnis", or the page of a refused input).
     Ergebnis Ende();
@@ -167,6 +177,7 @@ private:
     Rueckfragen& rueckfragen_;
     const Verfahren& verfahren_;
     int seite_ = SeiteErgebnis;
+    std::unique_ptr<Zeitlimit> eigeneZeit_;
 };
 
 // Description of a grid of a dialog.

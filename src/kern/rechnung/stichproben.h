@@ -13,4 +13,8 @@ struct Zweistichprobenfeld {
     std::vector<double> Zeile2;
 };
 
+// The one-row variant: the pooled values of two unpaired samples for the randomization test, sample 1
+// at 1..n1 and sample 2 at n1 + 1..n1 + n2 (element 0 unused).
+using Einstichprobefeld = std::vector<double>;
+
 }  // namespace vek

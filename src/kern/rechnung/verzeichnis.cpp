@@ -3,6 +3,7 @@
 #include "kern/verfahren/eine_stichprobe/normvert.h"
 #include "kern/verfahren/eine_stichprobe/t_test_1.h"
 #include "kern/verfahren/eine_stichprobe/wilcoxon.h"
+#include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/u_test.h"
 #include "kern/verfahren/zwei_stichproben/wilcoxon_2.h"
@@ -14,7 +15,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
     static const std::vector<const Verfahren*> alle = {
         &TNormvert::Beschreibung(),   &TWilcoxon_1::Beschreibung(), &TWilcoxon_2::Beschreibung(),
         &TDeskriptiv::Beschreibung(), &TT_Test_1::Beschreibung(),   &TRobust_Rang::Beschreibung(),
-        &TU_Test::Beschreibung(),
+        &TU_Test::Beschreibung(),     &TRandom_U::Beschreibung(),   &TRandom_A::Beschreibung(),
     };
     return alle;
 }

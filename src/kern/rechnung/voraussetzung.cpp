@@ -44,12 +44,15 @@ bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x,
 }
 
 bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x1, std::span<const double> x2,
-                                   const Signifikanzniveau& niveau, const Voraussetzungskopf& kopf) {
+                                   const Signifikanzniveau& niveau, const Voraussetzungskopf& kopf,
+                                   std::array<bool, 2>* jeStichprobe) {
     const int standardNV = bericht.Optionen().StandardNV;
     const Normalitaetsbefund befund[2] = {NormalitaetPruefen(x1, standardNV),
                                           NormalitaetPruefen(x2, standardNV)};
-    const bool erfuellt =
-        VoraussetzungErfuellt(befund[0].p, niveau.Wert) && VoraussetzungErfuellt(befund[1].p, niveau.Wert);
+    const std::array<bool, 2> je = {VoraussetzungErfuellt(befund[0].p, niveau.Wert),
+                                    VoraussetzungErfuellt(befund[1].p, niveau.Wert)};
+    if (jeStichprobe) *jeStichprobe = je;
+    const bool erfuellt = je[0] && je[1];
     bericht.Zeile(erfuellt ? kopf.erfuellt : kopf.nichtErfuellt);
     for (int s = 0; s < 2; ++s) {
         bericht.Zeile(Testname(befund[s]));

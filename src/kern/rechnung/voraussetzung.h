@@ -2,6 +2,7 @@
 // The prerequisite "normal distribution" that many procedures check before they compute: the test
 // chosen by the global option StandardNV on one or two samples, the rule that the level must be
 // smaller than p, and the report block.
+#include <array>
 #include <span>
 #include <string>
 
@@ -41,9 +42,10 @@ bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x,
                                    const Voraussetzungskopf& kopf = NormalverteilungKopf);
 
 // Two samples: fulfilled when it is for both; one header, then test name and "p(1) = " / "p(2) = " per
-// sample, then an empty line.
+// sample, then an empty line. `jeStichprobe`, when given, receives the outcome of each sample.
 bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x1, std::span<const double> x2,
                                    const Signifikanzniveau& niveau,
-                                   const Voraussetzungskopf& kopf = ZweiStichprobenKopf);
+                                   const Voraussetzungskopf& kopf = ZweiStichprobenKopf,
+                                   std::array<bool, 2>* jeStichprobe = nullptr);
 
 }  // namespace vek

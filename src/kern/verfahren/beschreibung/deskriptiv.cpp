@@ -237,21 +237,25 @@ std::vector<Diagramm> Grafikseiten(const std::vector<Stichprobe>& proben, Darste
 
 // ---------------------------------------------------------------- statistics
 
-Quartile QuartileBerechnen(std::span<const double> s) {
-    const std::size_t n = s.size();
-    // x(i) of the 1-based sorted values.
-    const auto x = [&s](std::size_t i) { return s[i - 1]; };
+Quartilstellen QuartilstellenBerechnen(std::size_t n) {
     switch (n % 4) {
         case 0:
-            return {Mitte(x(n / 4), x(n / 4 + 1)), Mitte(x(3 * n / 4), x(3 * n / 4 + 1))};
+            return {n / 4, n / 4 + 1, 3 * n / 4, 3 * n / 4 + 1};
         case 1:
-            if (n == 1) return {x(1), x(1)};
-            return {Mitte(x((n - 1) / 4), x((n + 3) / 4)), Mitte(x((3 * n + 1) / 4), x((3 * n + 5) / 4))};
+            if (n == 1) return {1, 1, 1, 1};
+            return {(n - 1) / 4, (n + 3) / 4, (3 * n + 1) / 4, (3 * n + 5) / 4};
         case 2:
-            return {x((n + 2) / 4), x((3 * n + 2) / 4)};
+            return {(n + 2) / 4, (n + 2) / 4, (3 * n + 2) / 4, (3 * n + 2) / 4};
         default:
-            return {x((n + 1) / 4), x((3 * n + 3) / 4)};
+            return {(n + 1) / 4, (n + 1) / 4, (3 * n + 3) / 4, (3 * n + 3) / 4};
     }
+}
+
+Quartile QuartileBerechnen(std::span<const double> s) {
+    // x(i) of the 1-based sorted values; the mean of a value with itself is that value.
+    const auto x = [&s](std::size_t i) { return s[i - 1]; };
+    const Quartilstellen q = QuartilstellenBerechnen(s.size());
+    return {Mitte(x(q.unten1), x(q.unten2)), Mitte(x(q.oben1), x(q.oben2))};
 }
 
 Kennwerte KennwerteBerechnen(std::span<const double> x) {

@@ -32,6 +32,12 @@ struct Quartile {
     long double unten = 0, oben = 0;
 };
 Quartile QuartileBerechnen(std::span<const double> sortiert);
+// The 1-based positions whose means are the lower and the upper quartile of n >= 1 sorted values (the
+// same position twice where a quartile is a single value).
+struct Quartilstellen {
+    std::size_t unten1, unten2, oben1, oben2;
+};
+Quartilstellen QuartilstellenBerechnen(std::size_t n);
 
 // Everything the dialog reports about one sample of n >= 3 values. Central sums are taken in a second
 // pass around the mean, so a large mean against a small spread loses no digits.

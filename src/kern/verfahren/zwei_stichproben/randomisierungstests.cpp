@@ -1,0 +1,135 @@
+#include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
+
+#include <array>
+
+#include "kern/numerik/sortieren.h"
+#include "kern/rechnung/voraussetzung.h"
+#include "kern/verfahren/zwei_stichproben/anzahlfrage.h"
+#include "kern/verfahren/zwei_stichproben/randomisierung.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int HoechstensWerte = 1000;  // both samples together
+
+const Feldbeschreibung Fragestellung{
+    "Fragestellung", Feldbeschreibung::Art::Auswahl, "Fragestellung", {"  einseitig", "  zweiseitig"}, "1"};
+const Feldbeschreibung Niveaufeld{"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.05"};
+const char* const ZuWenig = "Zu wenig Daten (mindestens 2 Werte pro Stichprobe erforderlich)!";
+
+}  // namespace
+
+const Verfahren& TRandom_U::Beschreibung() {
+    static const Verfahren v{
+        "Random_U",
+        "Randomisierungstest für ungepaarte Stichproben",
+        {{2, 998, {"Stichprobe 1", "Stichprobe 2"}}},
+        {Fragestellung,
+         {"Test",
+          Feldbeschreibung::Art::Auswahl,
+          "Test auf Unterschied in der",
+          {"  zentralen Lage:  Mittelwert  (traditionell)", "  zentralen Lage:  Median",
+           "  zentralen Lage:  mittlere Platzierung  (v.a. bei n1 ≈ n2)",
+           "  Streuung:  Varianz  (traditionell)", "  Streuung:  Varianz  (empfohlen)",
+           "  Streuung:  Interquartilbereich"},
+          "2"},
+         Niveaufeld,
+         {"Normal", Feldbeschreibung::Art::Haken, "  Normalverteilung:", {}, "an"},
+         {"option2", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.1", "Normal"}},
+        {140, 141, 142},
+        &TRandom_U::Rechnen};
+    return v;
+}
+
+Ergebnis TRandom_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
+    Rechnung r(eingabe, rueckfragen, "Randomisierungstest für ungepaarte Stichproben");
+    const auto x = r.Spalte(1, {"Die erste Stichprobe enthält mindestens ein leeres Feld.", 2, ZuWenig});
+    if (!x) return r.Ende();
+    const auto y = r.Spalte(2, {"Die zweite Stichprobe enthält mindestens ein leeres Feld.", 2, ZuWenig});
+    if (!y) return r.Ende();
+    const int n1 = static_cast<int>(x->size()) - 1;
+    const int n2 = static_cast<int>(y->size()) - 1;
+    if (n1 + n2 > HoechstensWerte) {
+        r.Fehler({"Zu viele Daten (insgesamt höchstens " + std::to_string(HoechstensWerte) + " Werte)!",
+                  SeiteUnveraendert});
+        return r.Ende();
+    }
+    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    if (!alpha) return r.Ende();
+    const bool normal = eingabe.Optionsfelder.An("Normal");
+    std::optional<Signifikanzniveau> niveauNormal;
+    if (normal) {
+        niveauNormal = r.Signifikanz("option2", "Signifikanzniveau für Normalverteilung");
+        if (!niveauNormal) return r.Ende();
+    }
+    int k = eingabe.Optionsfelder.Index("Test");
+
+    if (normal && NormalverteilungNoetig(k)) {
+        std::array<bool, 2> je{};
+        if (!VoraussetzungNormalverteilung(r, EinsBisN(*x, static_cast<std::size_t>(n1)),
+                                           EinsBisN(*y, static_cast<std::size_t>(n2)), *niveauNormal,
+                                           ZweiStichprobenKopf, &je)) {
+            const std::string welche = std::string(je[0] ? "" : "1 ") + (je[1] ? "" : "2 ");
+            const std::string ersatz = k == 0 ? "die mittlere Platzierung" : "der Interquartilbereich";
+            if (!rueckfragen.FrageJaNein("Voraussetzung Normalverteilung ist für Stichprobe " + welche +
+                                         "nicht erfüllt!\n\rSoll " + ersatz +
+                                         " als Prüfgröße verwendet werden?"))
+                return r.Ende();
+            k = k == 0 ? 2 : 5;
+        }
+    }
+
+    const std::int32_t ppmax = AnzahlAufteilungen(n1, n2);
+    const auto R = AnzahlErfragen(rueckfragen, ppmax, eingabe.Format);
+    if (!R) {
+        r.SeiteBehalten();
+        return r.Ende();
+    }
+    Einstichprobefeld pool(*x);
+    pool.insert(pool.end(), y->begin() + 1, y->end());
+    const Randomisierungsergebnis erg =
+        RandomisierungUngepaart(pool, n1, n2, k, ppmax, *R, eingabe.Optionsfelder.Index("Fragestellung") == 0,
+                                *alpha, r.Optionen(), r.Format(), r.Zeitbegrenzung());
+    erg.Anhaengen(r);
+    return r.Ende();
+}
+
+const Verfahren& TRandom_A::Beschreibung() {
+    static const Verfahren v{"Random_A",
+                             "Randomisierungstest für gepaarte Stichproben",
+                             {{2, 1000, {"Stichprobe 1", "Stichprobe 2"}}},
+                             {Fragestellung,
+                              {"Test",
+                               Feldbeschreibung::Art::Auswahl,
+                               "Test auf Unterschiede in der",
+                               {"  zentralen Lage", "  Streuung"},
+                               "0"},
+                              Niveaufeld},
+                             {170, 171, 172},
+                             &TRandom_A::Rechnen};
+    return v;
+}
+
+Ergebnis TRandom_A::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
+    Rechnung r(eingabe, rueckfragen, "Randomisierungstest für gepaarte Stichproben");
+    const auto paare = r.Paare(1, 2);
+    if (!paare) return r.Ende();
+    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    if (!alpha) return r.Ende();
+    const int n = static_cast<int>(paare->Zeile1.size()) - 1;
+
+    const std::int32_t ppmax = AnzahlVorzeichenmuster(n);
+    const auto R = AnzahlErfragen(rueckfragen, ppmax, eingabe.Format);
+    if (!R) {
+        r.SeiteBehalten();
+        return r.Ende();
+    }
+    const Randomisierungsergebnis erg = RandomisierungGepaart(
+        *paare, n, eingabe.Optionsfelder.Index("Test"), eingabe.Optionsfelder.Index("Fragestellung") == 0,
+        ppmax, *R, *alpha, r.Optionen(), r.Format(), r.Zeitbegrenzung());
+    erg.Anhaengen(r);
+    return r.Ende();
+}
+
+}  // namespace vek
