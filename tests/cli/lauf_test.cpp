@@ -332,6 +332,44 @@ TEST(VekRechnen, Ergebnistabellen) {
     }
 }
 
+TEST(VekRechnen, AnzahlDerPermutationenAlsAntwort) {
+    const std::string pflanzen = std::string(VEK_SHARE_DIR) + "/beispiele/Pflanzengewicht_ungepaart.vek";
+    const std::string schlaf = std::string(VEK_SHARE_DIR) + "/beispiele/Schlafdauer_gepaart.vek";
+    const std::string frage =
+        "Frage: Insgesamt sind 184756 Permutationen möglich.\n\nWieviele Permutationen sollen durchgeführt "
+        "werden (1-184756)?\n";
+
+    // 10 + 10 values: the full number runs the exact test; "ok" keeps the proposed 100000, a random one.
+    Ausgabe a = Starten("Random_U '" + pflanzen + "' --Test 1 --ohne-kopf --antwort 184756");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_NE(a.aus.find("Exakter Permutationstest auf Medianunterschiede:\n"), std::string::npos) << a.aus;
+    EXPECT_NE(a.aus.find(" von 184756 Permutationen.\n"), std::string::npos) << a.aus;
+    EXPECT_EQ(a.fehler, frage);
+    a = Starten("Random_U '" + pflanzen + "' --Test 1 --ohne-kopf --antwort ok");
+    EXPECT_NE(a.aus.find("Randomisierungstest auf Medianunterschiede:\n"), std::string::npos) << a.aus;
+    EXPECT_NE(a.aus.find(" von 100000 Permutationen.\n"), std::string::npos) << a.aus;
+
+    // No answer: status 3 and what is expected.
+    a = Starten("Random_U '" + pflanzen + "'");
+    EXPECT_EQ(a.status, 3);
+    EXPECT_NE(a.fehler.find("(--antwort mit der Anzahl, ok oder abbrechen erwartet)"), std::string::npos)
+        << a.fehler;
+
+    // Fewer: a random test; a number beyond the total is refused and the next answer taken.
+    a = Starten("Random_A '" + schlaf + "' --ohne-kopf --antwort 1025 --antwort 500");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_NE(a.aus.find("Randomisierungstest auf Unterschiede in der zentralen Lage:\n"), std::string::npos);
+    EXPECT_NE(a.aus.find(" von 500 Permutationen.\n"), std::string::npos);
+    EXPECT_NE(a.fehler.find("Warnung: Die eingegebene Zahl ist zu groß!\n     (maximal 1024)\n"),
+              std::string::npos)
+        << a.fehler;
+
+    // Back from the question: no report.
+    a = Starten("Random_A '" + schlaf + "' --antwort abbrechen");
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(a.aus, "");
+}
+
 // --- a stand-in procedure with two grids
 
 struct Stellvertreter {

@@ -40,12 +40,19 @@ const Feldbeschreibung* Verfahren::Feld(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+const Uhr& UhrDer(const Eingabe& eingabe) {
+    if (!eingabe.Zeit) throw std::invalid_argument("Rechnung ohne Uhr");
+    return *eingabe.Zeit;
+}
+}  // namespace
+
 Rechnung::Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const Verfahren& verfahren)
     : Bericht(eingabe.Optionen, eingabe.Format),
       eingabe_(eingabe),
       rueckfragen_(rueckfragen),
-      verfahren_(verfahren) {
-    if (!eingabe.Zeit) throw std::invalid_argument("Rechnung ohne Uhr");
+      verfahren_(verfahren),
+      zeitlimit_(UhrDer(eingabe), eingabe.Optionen.MaxRechenzeit) {
     Beginnen(verfahren.Fenstertitel, *eingabe.Zeit);
 }
 
@@ -124,13 +131,6 @@ std::optional<Signifikanzniveau> Rechnung::Signifikanz(const std::string& feld, 
     const auto wert = Niveau(feld, name);
     if (!wert) return std::nullopt;
     return Signifikanzniveau{*wert, Text(feld)};
-}
-
-Zeitlimit& Rechnung::Zeitbegrenzung() {
-    if (eingabe_.Rechenzeit) return *eingabe_.Rechenzeit;
-    if (!eigeneZeit_)
-        eigeneZeit_ = std::make_unique<Zeitlimit>(*eingabe_.Zeit, eingabe_.Optionen.MaxRechenzeit);
-    return *eigeneZeit_;
 }
 
 Ergebnis Rechnung::Ende() {

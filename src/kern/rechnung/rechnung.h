@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,10 +51,6 @@ struct Eingabe {
     Formateinstellungen Format;
     const Uhr* Zeit = nullptr;           // never null when a computation runs
     std::uint32_t Zufallsstartwert = 0;  // seed of the platform generator where a procedure needs one
-    // The time limit of a long computation, through which a front end watching it reads its progress
-    // and cancels it; null when nobody watches (the computation then makes its own from Zeit and
-    // Optionen.MaxRechenzeit).
-    Zeitlimit* Rechenzeit = nullptr;
 };
 
 // A chart of a result page as plain data: its titles (empty when the chart shows none), bar series
@@ -160,8 +155,9 @@ public:
 
     const Eingabe& Daten() const { return eingabe_; }
     Rueckfragen& Fragen() { return rueckfragen_; }
-    // The time limit for the long parts of the computation: Eingabe::Rechenzeit, or one of its own.
-    Zeitlimit& Zeitbegrenzung();
+    // The time limit of this computation: the input's clock and MaxRechenzeit. Long engines take it,
+    // call Startzeit() where their procedure notes the start and poll it.
+    Zeitlimit& Limit() { return zeitlimit_; }
     // Ends the computation on the page it was on (a question the user went back from).
     void SeiteBehalten() { seite_ = SeiteUnveraendert; }
 
@@ -177,7 +173,7 @@ private:
     Rueckfragen& rueckfragen_;
     const Verfahren& verfahren_;
     int seite_ = SeiteErgebnis;
-    std::unique_ptr<Zeitlimit> eigeneZeit_;
+    Zeitlimit zeitlimit_;
 };
 
 // Description of a grid of a dialog.

@@ -90,7 +90,7 @@ Ergebnis TRandom_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     pool.insert(pool.end(), y->begin() + 1, y->end());
     const Randomisierungsergebnis erg =
         RandomisierungUngepaart(pool, n1, n2, k, ppmax, *R, eingabe.Optionsfelder.Index("Fragestellung") == 0,
-                                *alpha, r.Optionen(), r.Format(), r.Zeitbegrenzung());
+                                *alpha, r.Optionen(), r.Format(), r.Limit());
     erg.Anhaengen(r);
     return r.Ende();
 }
@@ -127,7 +127,7 @@ Ergebnis TRandom_A::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     }
     const Randomisierungsergebnis erg = RandomisierungGepaart(
         *paare, n, eingabe.Optionsfelder.Index("Test"), eingabe.Optionsfelder.Index("Fragestellung") == 0,
-        ppmax, *R, *alpha, r.Optionen(), r.Format(), r.Zeitbegrenzung());
+        ppmax, *R, *alpha, r.Optionen(), r.Format(), r.Limit());
     erg.Anhaengen(r);
     return r.Ende();
 }
