@@ -45,8 +45,6 @@ const char* const Kennwertfelder[][2] = {
 // Colours of the outlier marks (0xRRGGBB): mild green, extreme red.
 const std::int32_t Gruen = 0x008000, Rot = 0xFF0000;
 
-long double Mitte(double a, double b) { return (static_cast<long double>(a) + b) / 2; }
-
 // A tick box as the user left it ("an" or "aus"); any other text keeps the dialog's default, the
 // sample size following the global option ZeigeStichprobengroesse (its Vorgabe is empty for that).
 bool Angehakt(const Rechnung& r, const std::string& name) {
@@ -252,10 +250,8 @@ Quartilstellen QuartilstellenBerechnen(std::size_t n) {
 }
 
 Quartile QuartileBerechnen(std::span<const double> s) {
-    // x(i) of the 1-based sorted values; the mean of a value with itself is that value.
-    const auto x = [&s](std::size_t i) { return s[i - 1]; };
-    const Quartilstellen q = QuartilstellenBerechnen(s.size());
-    return {Mitte(x(q.unten1), x(q.unten2)), Mitte(x(q.oben1), x(q.oben2))};
+    // The mean of a value with itself is that value.
+    return QuartileNachStellen(s.size(), [&s](std::size_t i) { return s[i - 1]; });
 }
 
 Kennwerte KennwerteBerechnen(std::span<const double> x) {

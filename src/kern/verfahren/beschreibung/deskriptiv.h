@@ -38,6 +38,14 @@ struct Quartilstellen {
     std::size_t unten1, unten2, oben1, oben2;
 };
 Quartilstellen QuartilstellenBerechnen(std::size_t n);
+// The mean of two values in extended precision, as medians and quartiles take it.
+inline long double Mitte(double a, double b) { return (static_cast<long double>(a) + b) / 2; }
+// The quartiles of n sorted values that are read through wert(i), the i-th smallest (1-based).
+template <class Wert>
+Quartile QuartileNachStellen(std::size_t n, Wert&& wert) {
+    const Quartilstellen q = QuartilstellenBerechnen(n);
+    return {Mitte(wert(q.unten1), wert(q.unten2)), Mitte(wert(q.oben1), wert(q.oben2))};
+}
 
 // Everything the dialog reports about one sample of n >= 3 values. Central sums are taken in a second
 // pass around the mean, so a large mean against a small spread loses no digits.

@@ -37,12 +37,7 @@ long double Groesste(std::initializer_list<long double> werte) {
 }
 
 // The tight loops over a table, in double. Counting the comparisons needs 64-bit vector compares,
-// which the baseline x86-64 lacks; clones for newer processors are chosen at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VEK_VEKTORSCHLEIFE [[gnu::target_clones("default", "arch=x86-64-v2", "arch=x86-64-v3")]]
-#else
-#define VEK_VEKTORSCHLEIFE
-#endif
+// hence the clones for newer processors (VEK_SCHNELLE_SCHLEIFE).
 
 // Counts K, L, M of one table pass, and the entries whose rounding could decide a count.
 struct Schnellzaehlung {
@@ -56,7 +51,7 @@ struct Varianzkonstanten {
     double T, Q, vz, ox, oxx, r1, q1, r2, q2, sK, sL, sM, evx, evy, schwelle, null;
 };
 
-VEK_VEKTORSCHLEIFE
+VEK_SCHNELLE_SCHLEIFE
 Schnellzaehlung VarianzdifferenzZaehlen(const Varianzkonstanten& c, const double* __restrict rs,
                                         const double* __restrict rq, std::size_t von, std::size_t bis,
                                         double sa, double saa) {
@@ -77,7 +72,7 @@ Schnellzaehlung VarianzdifferenzZaehlen(const Varianzkonstanten& c, const double
 
 // The variance ratio compared without dividing: S >= t as vx - t vy >= 0, the larger-by-smaller ratio
 // >= t as vx - t vy >= 0 or vy - t vx >= 0.
-VEK_VEKTORSCHLEIFE
+VEK_SCHNELLE_SCHLEIFE
 Schnellzaehlung VarianzverhaeltnisZaehlen(const Varianzkonstanten& c, const double* __restrict rs,
                                           const double* __restrict rq, std::size_t von, std::size_t bis,
                                           double sa, double saa) {
@@ -118,7 +113,7 @@ inline void SpiegelnZaehlen(double S, double e, const Spiegelschwellen& c, Schne
                   (std::fabs(S + c.sL) <= e) | (std::fabs(std::fabs(S) - c.sM) <= e);
 }
 
-VEK_VEKTORSCHLEIFE
+VEK_SCHNELLE_SCHLEIFE
 Schnellzaehlung LageZaehlen(const Spiegelschwellen& c, const double* __restrict rs, std::size_t n, double l,
                             double e) {
     Schnellzaehlung z;
@@ -132,7 +127,7 @@ struct Streuungskonstanten {
     double n, Sxy, null, wurzel, eA, eC, schwelle;
 };
 
-VEK_VEKTORSCHLEIFE
+VEK_SCHNELLE_SCHLEIFE
 Schnellzaehlung StreuungZaehlen(const Spiegelschwellen& c, const Streuungskonstanten& k,
                                 const double* __restrict rx, const double* __restrict ry,
                                 const double* __restrict rxx, const double* __restrict ryy, std::size_t n,

@@ -8,6 +8,7 @@
 // the random ones). The exact enumerations compute faster in double or in another order; where such
 // a value lies so near a counting bound that its rounding could decide, they compute that
 // rearrangement again with Auswerten, so their counts are those of Auswerten over every rearrangement.
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -77,6 +78,28 @@ private:
     Halt grund_ = Halt::Keiner;
 };
 
+// Loops that profit from vector instructions or popcount, which the baseline x86-64 lacks: clones for
+// newer processors are chosen at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VEK_SCHNELLE_SCHLEIFE [[gnu::target_clones("default", "arch=x86-64-v2", "arch=x86-64-v3")]]
+#else
+#define VEK_SCHNELLE_SCHLEIFE
+#endif
+
+// The position (0..63) of the k-th set bit (k >= 1) of w, by halving with popcounts (without
+// branches: which half holds the bit is not predictable).
+inline int BitWaehlen(std::uint64_t w, int k) {
+    int pos = 0;
+    for (int breite = 32; breite > 0; breite /= 2) {
+        const int unten =
+            std::popcount(static_cast<std::uint64_t>((w >> pos) & ((std::uint64_t{1} << breite) - 1)));
+        const int rechts = unten < k;
+        k -= rechts * unten;
+        pos += rechts * breite;
+    }
+    return pos;
+}
+
 // --- unpaired samples
 
 // The statistics of the unpaired engine by their index k.
@@ -96,6 +119,7 @@ struct UngepaarteDaten {
     // cancelling when the values are large against their spread.
     std::vector<double> w;
     std::vector<int> ordnung;  // pool indices by ascending value, equal values in pool order
+    std::vector<int> rang;     // the place of each pool index in `ordnung`
     long double T = 0, Q = 0;  // sum and sum of squares of w, in index order
     // Placements: twice the number of pool values below each value plus one for each other value
     // within 1e-9 of it; the mean placement of a sample follows from the sum over its values.
@@ -107,7 +131,7 @@ struct UngepaarteDaten {
 // Work arrays for Auswerten, kept between calls.
 struct Arbeitsfeld {
     std::vector<char> inX;
-    std::vector<double> xs, ys;
+    std::vector<std::uint64_t> rangbits;  // bit r: the value of rank r belongs to sample 1
 };
 
 // The statistic when the values at the pool indices `x` form sample 1 (summed in the order given)

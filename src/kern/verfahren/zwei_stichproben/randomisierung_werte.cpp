@@ -12,15 +12,36 @@ namespace vek::randomisierung {
 namespace {
 
 // Mean of all values in extended precision, rounded to double: the centre the values are shifted by.
-double Mitte(std::span<const double> a, std::span<const double> b = {}) {
+double Schwerpunkt(std::span<const double> a, std::span<const double> b = {}) {
     long double s = 0;
     for (double v : a) s += v;
     for (double v : b) s += v;
     return static_cast<double>(s / static_cast<long double>(a.size() + b.size()));
 }
 
-long double Iqr(std::span<const double> sortiert) {
-    const Quartile q = QuartileBerechnen(sortiert);
+// The k-th (1-based) set bit among the first n bits, or the k-th clear one when `frei`.
+int Waehlen(std::span<const std::uint64_t> bits, int k, bool frei, int n) {
+    for (std::size_t w = 0;; ++w) {
+        std::uint64_t wort = frei ? ~bits[w] : bits[w];
+        const int rest = n - 64 * static_cast<int>(w);
+        if (rest < 64) wort &= (std::uint64_t{1} << rest) - 1;
+        const int anzahl = std::popcount(wort);
+        if (k <= anzahl) return 64 * static_cast<int>(w) + BitWaehlen(wort, k);
+        k -= anzahl;
+    }
+}
+
+// The median or the interquartile range of one sample: the m values whose ranks are the set bits
+// (or the clear bits when `frei`) of the sorted pool.
+VEK_SCHNELLE_SCHLEIFE
+long double Lagewert(const UngepaarteDaten& d, std::span<const std::uint64_t> bits, bool frei, int m) {
+    const auto wert = [&](std::size_t i) {
+        return d.w[d.ordnung[Waehlen(bits, static_cast<int>(i), frei, d.N)]];
+    };
+    if (d.k == Mediane)
+        return m % 2 ? wert((m + 1) / 2)
+                     : static_cast<double>(Mitte(wert(static_cast<std::size_t>(m / 2)), wert(m / 2 + 1)));
+    const Quartile q = QuartileNachStellen(static_cast<std::size_t>(m), wert);
     return q.oben - q.unten;
 }
 
@@ -29,7 +50,7 @@ long double Iqr(std::span<const double> sortiert) {
 UngepaarteDaten::UngepaarteDaten(std::span<const double> pool, int n1_, int n2_, int k_)
     : n1(n1_), n2(n2_), N(n1_ + n2_), k(k_), w(pool.begin(), pool.end()) {
     if (k == Mittelwerte || k == Varianzverhaeltnis || k == Varianzdifferenz) {
-        const double c = Mitte(pool);
+        const double c = Schwerpunkt(pool);
         for (double& v : w) v -= c;
     }
     for (double v : w) {
@@ -39,6 +60,8 @@ UngepaarteDaten::UngepaarteDaten(std::span<const double> pool, int n1_, int n2_,
     ordnung.resize(static_cast<std::size_t>(N));
     std::iota(ordnung.begin(), ordnung.end(), 0);
     std::stable_sort(ordnung.begin(), ordnung.end(), [this](int a, int b) { return w[a] < w[b]; });
+    rang.resize(static_cast<std::size_t>(N));
+    for (int r = 0; r < N; ++r) rang[ordnung[r]] = r;
     if (k == Platzierungen) {
         punkte.assign(static_cast<std::size_t>(N), 0);
         for (int i = 0; i < N; ++i)
@@ -106,16 +129,11 @@ Wert Auswerten(const UngepaarteDaten& d, std::span<const int> x, Arbeitsfeld& fe
         default:
             break;
     }
-    // Median and interquartile range: both samples sorted, by one pass over the sorted pool.
-    feld.inX.assign(static_cast<std::size_t>(d.N), 0);
-    for (int i : x) feld.inX[i] = 1;
-    feld.xs.clear();
-    feld.ys.clear();
-    for (int i : d.ordnung) (feld.inX[i] ? feld.xs : feld.ys).push_back(d.w[i]);
-    if (d.k == Mediane)
-        wert.S = static_cast<long double>(vek::Median(feld.xs)) - vek::Median(feld.ys);
-    else
-        wert.S = Iqr(feld.xs) - Iqr(feld.ys);
+    // Median and interquartile range: the order statistics of either sample are the values of the
+    // sorted pool at sample 1's ranks (or at the other ranks).
+    feld.rangbits.assign(static_cast<std::size_t>((d.N + 63) / 64), 0);
+    for (int i : x) feld.rangbits[d.rang[i] / 64] |= std::uint64_t{1} << (d.rang[i] % 64);
+    wert.S = Lagewert(d, feld.rangbits, false, d.n1) - Lagewert(d, feld.rangbits, true, d.n2);
     wert.Szwei = std::fabs(wert.S);
     return wert;
 }
@@ -130,7 +148,7 @@ GepaarteDaten::GepaarteDaten(std::span<const double> x_, std::span<const double>
         return;
     }
     // One shift for both rows: exchanging a pair moves its values between the rows unchanged.
-    const double c = Mitte(x_, y_);
+    const double c = Schwerpunkt(x_, y_);
     x.assign(x_.begin(), x_.end());
     y.assign(y_.begin(), y_.end());
     for (double& v : x) v -= c;

@@ -1,6 +1,8 @@
 // The random rearrangements of both engines, drawn by ZufallGemischt from the seed -13.
-#include <bit>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <stdexcept>
 
 #include "kern/numerik/zufall.h"
 #include "kern/verfahren/zwei_stichproben/randomisierung_intern.h"
@@ -9,36 +11,75 @@ namespace vek::randomisierung {
 
 namespace {
 
-// The values not yet taken, in their pool order: take the one at a position and close the gap.
-// A Fenwick tree over the pool marks what is left, so finding the i-th remaining value costs
-// O(log N) instead of moving the later values up one by one; the values taken are the same.
+// The values not yet taken, in their pool order: take the one at a place and close the gap. The pool
+// indices left stand in blocks of 32 with the number left in the blocks up to each one; the i-th value
+// left is found by comparing those counts (a few vector compares for 1000 values), and only the rest of
+// its block moves up, instead of all later values. The values taken are the same.
 class Restliste {
 public:
-    explicit Restliste(int n) : n_(n), voll_(static_cast<std::size_t>(n) + 1) {
-        for (int i = 1; i <= n; ++i) voll_[i] = i & -i;  // every value present
-        hoechste_ = n > 0 ? std::bit_floor(static_cast<unsigned>(n)) : 0;
-        baum_ = voll_;
-    }
-    void Auffuellen() { baum_ = voll_; }
+    static constexpr int Hoechstens = 32767;
 
-    // The pool index (0-based) of the `stelle`-th value left (1-based), which is then taken out.
-    int Nehmen(int stelle) {
-        int pos = 0;
-        for (int schritt = static_cast<int>(hoechste_); schritt > 0; schritt >>= 1) {
-            const int weiter = pos + schritt;
-            if (weiter <= n_ && baum_[weiter] < stelle) {
-                pos = weiter;
-                stelle -= baum_[weiter];
-            }
-        }
-        for (int i = pos + 1; i <= n_; i += i & -i) --baum_[i];
-        return pos;
+    explicit Restliste(int n) : bloecke_(std::max(Feste, (n + Block - 1) / Block)) {
+        if (n > Hoechstens) throw std::invalid_argument("Randomisierung: zu viele Werte");
+        // Each block has room for a whole block behind its values, so closing a gap always moves a
+        // whole block's worth. Counts of blocks behind the last value stay above every place.
+        voll_.assign(static_cast<std::size_t>(bloecke_) * Platz, 0);
+        vollSummen_.assign(static_cast<std::size_t>(bloecke_), Hoechstens);
+        for (int i = 0; i < n; ++i)
+            voll_[static_cast<std::size_t>(i / Block) * Platz + i % Block] = static_cast<std::int16_t>(i);
+        for (int b = 0; b * Block < n; ++b)
+            vollSummen_[b] = static_cast<std::int16_t>(std::min(n, (b + 1) * Block));
+        indizes_ = voll_;
+        summen_ = vollSummen_;
+    }
+    void Auffuellen() {
+        std::copy(voll_.begin(), voll_.end(), indizes_.begin());
+        std::copy(vollSummen_.begin(), vollSummen_.end(), summen_.begin());
+    }
+
+    // The pool indices (0-based) of n1 values drawn by ZufallGemischt: the i-th at the place
+    // Trunc(u (N - i + 1)) + 1 of those left.
+    void Ziehen(Zufallsgenerator& generator, std::int32_t& startwert, int N, int n1, int* x) {
+        if (bloecke_ == Feste)
+            ZiehenIn<Feste>(generator, startwert, N, n1, x);
+        else
+            ZiehenIn<0>(generator, startwert, N, n1, x);
     }
 
 private:
-    int n_;
-    unsigned hoechste_ = 0;
-    std::vector<int> voll_, baum_;
+    static constexpr int Block = 32, Platz = 2 * Block;
+    // Up to 1024 values (the dialogs allow 1000): 32 blocks, their counts compared in fixed steps.
+    static constexpr int Feste = 32;
+
+    template <int Bloecke>
+    VEK_SCHNELLE_SCHLEIFE void ZiehenIn(Zufallsgenerator& generator, std::int32_t& startwert, int N, int n1,
+                                        int* x) {
+        const int bloecke = Bloecke ? Bloecke : bloecke_;
+        std::int16_t* __restrict summen = summen_.data();
+        for (int i = 1; i <= n1; ++i) {
+            const double u = generator.ZufallGemischt(startwert);
+            const auto stelle = static_cast<std::int16_t>(static_cast<int>(std::trunc(u * (N - i + 1))) + 1);
+            // The blocks before the one holding the place keep their counts (the largest of them is
+            // the number of values before that block), the others lose one.
+            int b = 0;
+            std::int16_t davor = 0;
+            for (int t = 0; t < bloecke; ++t) {
+                const std::int16_t vorher = summen[t] < stelle;
+                b += vorher;
+                davor = std::max<std::int16_t>(davor, vorher ? summen[t] : 0);
+                summen[t] = static_cast<std::int16_t>(summen[t] - (1 - vorher));
+            }
+            std::int16_t* block = indizes_.data() + static_cast<std::size_t>(b) * Platz;
+            const int k = stelle - 1 - davor;
+            x[i - 1] = block[k];
+            std::int16_t rest[Block];
+            std::memcpy(rest, block + k + 1, sizeof rest);
+            std::memcpy(block + k, rest, sizeof rest);
+        }
+    }
+
+    int bloecke_;
+    std::vector<std::int16_t> voll_, indizes_, vollSummen_, summen_;
 };
 
 }  // namespace
@@ -53,11 +94,7 @@ Halt ZufallUngepaart(const UngepaarteDaten& d, const Beobachtet& b, std::int32_t
     Arbeitsfeld feld;
     while (z.N < R) {
         rest.Auffuellen();
-        for (int i = 1; i <= d.n1; ++i) {
-            const double u = generator.ZufallGemischt(startwert);
-            const int stelle = static_cast<int>(std::trunc(u * (d.N - i + 1))) + 1;
-            x[static_cast<std::size_t>(i - 1)] = rest.Nehmen(stelle);
-        }
+        rest.Ziehen(generator, startwert, d.N, d.n1, x.data());
         const Wert w = Auswerten(d, x, feld);
         // A split with a zero variance has no variance ratio: it is drawn again, not counted.
         if (!w.unmoeglich) z.Zaehlen(w, schwellen);
