@@ -3,6 +3,7 @@
 #include <array>
 
 #include "kern/numerik/sortieren.h"
+#include "kern/rechnung/optionsfelder.h"
 #include "kern/rechnung/voraussetzung.h"
 #include "kern/verfahren/zwei_stichproben/anzahlfrage.h"
 #include "kern/verfahren/zwei_stichproben/randomisierung.h"
@@ -12,38 +13,44 @@ namespace vek {
 namespace {
 
 constexpr int HoechstensWerte = 1000;  // both samples together
-
-const Feldbeschreibung Fragestellung{
-    "Fragestellung", Feldbeschreibung::Art::Auswahl, "Fragestellung", {"  einseitig", "  zweiseitig"}, "1"};
-const Feldbeschreibung Niveaufeld{"option1", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.05"};
 const char* const ZuWenig = "Zu wenig Daten (mindestens 2 Werte pro Stichprobe erforderlich)!";
+
+// The level of the prerequisite, captioned "Signifikanzniveau" beside its box.
+Feldbeschreibung Voraussetzungsniveau() {
+    Feldbeschreibung f = Normalverteilungsniveau("option2");
+    f.Beschriftung = "Signifikanzniveau";
+    return f;
+}
 
 }  // namespace
 
 const Verfahren& TRandom_U::Beschreibung() {
     static const Verfahren v{
-        "Random_U",
-        "Randomisierungstest für ungepaarte Stichproben",
-        {{2, 998, {"Stichprobe 1", "Stichprobe 2"}}},
-        {Fragestellung,
-         {"Test",
-          Feldbeschreibung::Art::Auswahl,
-          "Test auf Unterschied in der",
-          {"  zentralen Lage:  Mittelwert  (traditionell)", "  zentralen Lage:  Median",
-           "  zentralen Lage:  mittlere Platzierung  (v.a. bei n1 ≈ n2)",
-           "  Streuung:  Varianz  (traditionell)", "  Streuung:  Varianz  (empfohlen)",
-           "  Streuung:  Interquartilbereich"},
-          "2"},
-         Niveaufeld,
-         {"Normal", Feldbeschreibung::Art::Haken, "  Normalverteilung:", {}, "an"},
-         {"option2", Feldbeschreibung::Art::Text, "Signifikanzniveau", {}, "0.1", "Normal"}},
-        {140, 141, 142},
-        &TRandom_U::Rechnen};
+        .Name = "Random_U",
+        .Fenstertitel = "Randomisierungstest für ungepaarte Stichproben",
+        .Tabellen = {{.Spalten = 2, .Zeilen = 998, .Spaltenkoepfe = {"Stichprobe 1", "Stichprobe 2"}}},
+        .Felder = {Fragestellungsfeld(),
+                   {.Name = "Test",
+                    .Typ = Feldbeschreibung::Art::Auswahl,
+                    .Beschriftung = "Test auf Unterschied in der",
+                    .Eintraege = {"  zentralen Lage:  Mittelwert  (traditionell)",
+                                  "  zentralen Lage:  Median",
+                                  "  zentralen Lage:  mittlere Platzierung  (v.a. bei n1 ≈ n2)",
+                                  "  Streuung:  Varianz  (traditionell)", "  Streuung:  Varianz  (empfohlen)",
+                                  "  Streuung:  Interquartilbereich"},
+                    .Vorgabe = "2"},
+                   Signifikanzfeld(),
+                   Normalverteilungsfeld("  Normalverteilung:"),
+                   Voraussetzungsniveau()},
+        .Hilfekontexte = {140, 141, 142},
+        .Rechnen = &TRandom_U::Rechnen,
+        .Dialog = "RandomUDialog",
+    };
     return v;
 }
 
 Ergebnis TRandom_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "Randomisierungstest für ungepaarte Stichproben");
+    Rechnung r(eingabe, rueckfragen, Beschreibung());
     const auto x = r.Spalte(1, {"Die erste Stichprobe enthält mindestens ein leeres Feld.", 2, ZuWenig});
     if (!x) return r.Ende();
     const auto y = r.Spalte(2, {"Die zweite Stichprobe enthält mindestens ein leeres Feld.", 2, ZuWenig});
@@ -55,15 +62,15 @@ Ergebnis TRandom_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
                   SeiteUnveraendert});
         return r.Ende();
     }
-    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    const auto alpha = r.Niveau("option1");
     if (!alpha) return r.Ende();
-    const bool normal = eingabe.Optionsfelder.An("Normal");
+    const bool normal = r.An("Normal");
     std::optional<Signifikanzniveau> niveauNormal;
     if (normal) {
-        niveauNormal = r.Signifikanz("option2", "Signifikanzniveau für Normalverteilung");
+        niveauNormal = r.Signifikanz("option2");
         if (!niveauNormal) return r.Ende();
     }
-    int k = eingabe.Optionsfelder.Index("Test");
+    int k = r.Index("Test");
 
     if (normal && NormalverteilungNoetig(k)) {
         std::array<bool, 2> je{};
@@ -88,34 +95,35 @@ Ergebnis TRandom_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     }
     Einstichprobefeld pool(*x);
     pool.insert(pool.end(), y->begin() + 1, y->end());
-    const Randomisierungsergebnis erg =
-        RandomisierungUngepaart(pool, n1, n2, k, ppmax, *R, eingabe.Optionsfelder.Index("Fragestellung") == 0,
-                                *alpha, r.Optionen(), r.Format(), r.Limit());
+    const Randomisierungsergebnis erg = RandomisierungUngepaart(
+        pool, n1, n2, k, ppmax, *R, EinseitigGefragt(r), *alpha, r.Optionen(), r.Format(), r.Limit());
     erg.Anhaengen(r);
     return r.Ende();
 }
 
 const Verfahren& TRandom_A::Beschreibung() {
-    static const Verfahren v{"Random_A",
-                             "Randomisierungstest für gepaarte Stichproben",
-                             {{2, 1000, {"Stichprobe 1", "Stichprobe 2"}}},
-                             {Fragestellung,
-                              {"Test",
-                               Feldbeschreibung::Art::Auswahl,
-                               "Test auf Unterschiede in der",
-                               {"  zentralen Lage", "  Streuung"},
-                               "0"},
-                              Niveaufeld},
-                             {170, 171, 172},
-                             &TRandom_A::Rechnen};
+    static const Verfahren v{
+        .Name = "Random_A",
+        .Fenstertitel = "Randomisierungstest für gepaarte Stichproben",
+        .Tabellen = {{.Spalten = 2, .Spaltenkoepfe = {"Stichprobe 1", "Stichprobe 2"}}},
+        .Felder = {Fragestellungsfeld(),
+                   {.Name = "Test",
+                    .Typ = Feldbeschreibung::Art::Auswahl,
+                    .Beschriftung = "Test auf Unterschiede in der",
+                    .Eintraege = {"  zentralen Lage", "  Streuung"},
+                    .Vorgabe = "0"},
+                   Signifikanzfeld()},
+        .Hilfekontexte = {170, 171, 172},
+        .Rechnen = &TRandom_A::Rechnen,
+    };
     return v;
 }
 
 Ergebnis TRandom_A::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
-    Rechnung r(eingabe, rueckfragen, "Randomisierungstest für gepaarte Stichproben");
+    Rechnung r(eingabe, rueckfragen, Beschreibung());
     const auto paare = r.Paare(1, 2);
     if (!paare) return r.Ende();
-    const auto alpha = r.Niveau("option1", "Signifikanzniveau");
+    const auto alpha = r.Niveau("option1");
     if (!alpha) return r.Ende();
     const int n = static_cast<int>(paare->Zeile1.size()) - 1;
 
@@ -125,9 +133,9 @@ Ergebnis TRandom_A::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         r.SeiteBehalten();
         return r.Ende();
     }
-    const Randomisierungsergebnis erg = RandomisierungGepaart(
-        *paare, n, eingabe.Optionsfelder.Index("Test"), eingabe.Optionsfelder.Index("Fragestellung") == 0,
-        ppmax, *R, *alpha, r.Optionen(), r.Format(), r.Limit());
+    const Randomisierungsergebnis erg =
+        RandomisierungGepaart(*paare, n, r.Index("Test"), EinseitigGefragt(r), ppmax, *R, *alpha,
+                              r.Optionen(), r.Format(), r.Limit());
     erg.Anhaengen(r);
     return r.Ende();
 }
