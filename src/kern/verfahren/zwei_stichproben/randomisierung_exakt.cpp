@@ -6,7 +6,8 @@
 //   their share of the statistic, and each split of the left part counts its partners by binary search
 //   (meet in the middle);
 // - placements: the distribution of the Mann-Whitney count, by counting subsets of each score sum;
-// - variances: depth first over increasing index combinations, the last index in a tight loop;
+// - variances: the same cut, the right part's sums and sums of squares in a table that a tight loop
+//   runs through for each split of the left part;
 // - pairs: the patterns of the first half against a table of the second half, each pattern together
 //   with its mirror image.
 #include <algorithm>
