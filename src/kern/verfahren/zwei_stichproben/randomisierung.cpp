@@ -9,6 +9,7 @@
 #include "kern/bericht/entscheidung.h"
 #include "kern/bericht/zahlformat.h"
 #include "kern/numerik/sortieren.h"
+#include "kern/numerik/zentralsummen.h"
 #include "kern/verfahren/beschreibung/deskriptiv.h"
 #include "kern/verfahren/zwei_stichproben/randomisierung_intern.h"
 
@@ -125,39 +126,39 @@ public:
                                         ? "     Ein mindestens so kleiner Wert der Prüfgröße ergibt sich in "
                                         : "     Ein mindestens so kleiner Unterschied ergibt sich in ";
         const Signifikanzniveau niveau = Signifikanzniveau::Allgemein(alpha, trenner_);
-        // From slot `slot` on: the count line, p, an empty line and the decision.
-        const auto auswertung = [&](int slot, const std::string& anfang, std::int64_t anzahl,
-                                    const char* seite, const std::string& name) {
+        const bool hypothesen = optionen_.ZeigeHypothesen;
+        // The block of one null hypothesis (its hypotheses, count line, p and decision) from slot
+        // `slot` on; the paired engine's slots are one lower.
+        const auto block = [&](int slot, std::vector<std::string> hypothesenzeilen, const std::string& anfang,
+                               std::int64_t anzahl, const char* seite, const std::string& name, bool leer) {
             const long double p = static_cast<long double>(anzahl) / static_cast<long double>(z.N);
-            Setzen(slot, anfang + std::to_string(anzahl) + " von " + std::to_string(z.N) + " Permutationen.");
-            Setzen(slot + 1, std::string("     Daraus ergibt sich eine ") + seite +
-                                 " Irrtumswahrscheinlichkeit von p = " + zahl_.Irrtum(p));
-            Bedingt(slot + 2, "");
-            Bedingt(slot + 3, Entscheidungszeile(NullhypotheseVerwerfen(p, alpha), niveau, name));
+            Slotblock b{std::move(hypothesenzeilen),
+                        {anfang + std::to_string(anzahl) + " von " + std::to_string(z.N) + " Permutationen.",
+                         std::string("     Daraus ergibt sich eine ") + seite +
+                             " Irrtumswahrscheinlichkeit von p = " + zahl_.Irrtum(p)},
+                        p,
+                        name};
+            BlockSetzen(erg_.Ergebniszeilen, erg_.Gepaart ? slot - 1 : slot, b, niveau, hypothesen, leer);
         };
         if (!einseitig) {
             Setzen(10, "Zweiseitige Fragestellung:");
-            Bedingt(11, texte_.nullhypothese);
-            Bedingt(12, "Alternativhypothese: Die beiden Stichproben unterscheiden sich.");
-            Setzen(13, "");
-            auswertung(14, groesser, z.M, "zweiseitige", "Nullhypothese");
+            block(11,
+                  {texte_.nullhypothese, "Alternativhypothese: Die beiden Stichproben unterscheiden sich."},
+                  groesser, z.M, "zweiseitige", "Nullhypothese", true);
             return;
         }
-        // One null hypothesis of the one-sided question from slot `slot` on.
-        const auto hypothese = [&](int slot, const std::string& nummer, const char* null,
-                                   const char* alternative, const std::string& anfang, std::int64_t anzahl,
-                                   const char* seite) {
-            const std::string S = texte_.subjekt, A = texte_.artikel;
-            Bedingt(slot, "Nullhypothese " + nummer + ": " + S + null + A + " der zweiten.");
-            Bedingt(slot + 1, "Alternativhypothese " + nummer + ": " + S + alternative + A + " der zweiten.");
-            Bedingt(slot + 2, "");
-            auswertung(slot + 3, anfang, anzahl, seite, "Nullhypothese " + nummer);
-        };
-        Bedingt(10, "Bei einer einseitigen Fragestellung existieren zwei verschiedene Alternativhypothesen:");
+        const std::string S = texte_.subjekt, A = texte_.artikel;
+        Bedingt(10, EinseitigeEinleitung);
         Bedingt(11, "");
-        hypothese(12, "1", " ist höchstens so groß wie ", " ist größer als ", groesser, z.K, "rechtsseitige");
+        block(12,
+              {"Nullhypothese 1: " + S + " ist höchstens so groß wie " + A + " der zweiten.",
+               "Alternativhypothese 1: " + S + " ist größer als " + A + " der zweiten."},
+              groesser, z.K, "rechtsseitige", "Nullhypothese 1", false);
         Setzen(19, "");
-        hypothese(20, "2", " ist mindestens so groß wie ", " ist kleiner als ", kleiner, z.L, "linksseitige");
+        block(20,
+              {"Nullhypothese 2: " + S + " ist mindestens so groß wie " + A + " der zweiten.",
+               "Alternativhypothese 2: " + S + " ist kleiner als " + A + " der zweiten."},
+              kleiner, z.L, "linksseitige", "Nullhypothese 2", false);
     }
 
 private:
@@ -167,18 +168,6 @@ private:
     Zahlformat zahl_;
     char trenner_;
 };
-
-long double Mittel(std::span<const double> werte) {
-    long double summe = 0;
-    for (double w : werte) summe += w;
-    return summe / static_cast<long double>(werte.size());
-}
-
-double MedianVon(std::span<const double> werte) {
-    std::vector<double> sortiert(werte.begin(), werte.end());
-    Sortiere(std::span<double>(sortiert));
-    return Median(sortiert);
-}
 
 long double IqrVon(std::span<const double> werte) {
     std::vector<double> sortiert(werte.begin(), werte.end());
@@ -231,8 +220,8 @@ Randomisierungsergebnis RandomisierungUngepaart(const Einstichprobefeld& werte, 
     long double wert1 = 0, wert2 = 0;
     switch (k) {
         case Mittelwerte:
-            wert1 = Mittel(x);
-            wert2 = Mittel(y);
+            wert1 = ZentralsummenBerechnen(x).Mittelwert;
+            wert2 = ZentralsummenBerechnen(y).Mittelwert;
             break;
         case Mediane:
             wert1 = MedianVon(x);
