@@ -10,11 +10,12 @@
 
 #include "kern/bericht/zahlformat.h"
 #include "kern/verfahren/zwei_stichproben/anzahlfrage.h"
+#include "lauf.h"
 
 namespace vek {
 namespace {
 
-using Zeilen = std::vector<std::string>;
+using test::Zeilen;
 
 Zeilen Verbunden(std::initializer_list<Zeilen> teile) {
     Zeilen z;
@@ -22,12 +23,9 @@ Zeilen Verbunden(std::initializer_list<Zeilen> teile) {
     return z;
 }
 
-Zeilen Kopf(const std::string& titel) {
-    return {"######   Vek  7.2c           06.05.2024           09:30:00   ######",
-            "######   " + titel + "   ######", ""};
-}
-const Zeilen KopfU = Kopf("Randomisierungstest für ungepaarte Stichproben");
-const Zeilen KopfA = Kopf("Randomisierungstest für gepaarte Stichproben");
+// Header, title and the empty line after them.
+const Zeilen KopfU = test::Bericht("Randomisierungstest für ungepaarte Stichproben", "");
+const Zeilen KopfA = test::Bericht("Randomisierungstest für gepaarte Stichproben", "");
 
 const Zeilen A1{"1,83", "0,5", "1,62", "2,48", "1,68", "1,88", "1,55"};
 const Zeilen A2{"0,878", "0,647", "0,598", "2,05", "1,06", "1,29", "1,06", "3,14"};
@@ -41,40 +39,13 @@ Zeilen Zahlen(int n, double start = 1) {
     return z;
 }
 
-struct Lauf {
-    FesteUhr uhr{{2024, 5, 6, 9, 30, 0}};
-    Eingabe eingabe;
-    VorgegebeneAntworten antworten;
-    const Verfahren& verfahren;
-
-    Lauf(const Verfahren& v, const Zeilen& x, const Zeilen& y, std::vector<std::string> vorgaben = {})
-        : antworten(std::move(vorgaben)), verfahren(v) {
-        const Tabellenbeschreibung& form = v.Tabellen.front();
-        Tabelle t(form.Spalten, form.Zeilen);
-        for (std::size_t i = 0; i < x.size(); ++i) t.Setzen(1, static_cast<int>(i) + 1, x[i]);
-        for (std::size_t i = 0; i < y.size(); ++i) t.Setzen(2, static_cast<int>(i) + 1, y[i]);
-        eingabe.Tabellen = {t};
-        eingabe.Zeit = &uhr;
-        for (const auto& f : v.Felder) eingabe.Optionsfelder.Setzen(f.Name, Feldvorgabe(f, ','));
-    }
-    Lauf& Feld(const std::string& name, const std::string& wert) {
-        eingabe.Optionsfelder.Setzen(name, wert);
-        return *this;
-    }
-    Ergebnis Rechnen() { return verfahren.Rechnen(eingabe, antworten); }
-    // The texts of the boxes and questions shown, in order.
-    Zeilen Gefragt() const {
-        Zeilen z;
-        for (const auto& e : antworten.Protokoll()) z.push_back(e.text);
-        return z;
-    }
-};
+using test::Lauf;
 
 Lauf U(const Zeilen& x, const Zeilen& y, std::vector<std::string> antworten = {}) {
-    return Lauf(TRandom_U::Beschreibung(), x, y, std::move(antworten));
+    return Lauf("Random_U", x, y, std::move(antworten));
 }
 Lauf A(const Zeilen& x, const Zeilen& y, std::vector<std::string> antworten = {}) {
-    return Lauf(TRandom_A::Beschreibung(), x, y, std::move(antworten));
+    return Lauf("Random_A", x, y, std::move(antworten));
 }
 
 bool Enthaelt(const Zeilen& z, const std::string& zeile) {
@@ -171,7 +142,7 @@ TEST(TRandom_U, GanzerBerichtExaktZweiseitig) {
               "     Ein mindestens so großer Unterschied ergibt sich in 2843 von 6435 Permutationen.",
               "     Daraus ergibt sich eine zweiseitige Irrtumswahrscheinlichkeit von p = 0,441803", "",
               "Bei einem Signifikanzniveau von 0,05 kann die Nullhypothese daher nicht verworfen werden."}}));
-    EXPECT_EQ(lauf.Gefragt(),
+    EXPECT_EQ(lauf.Meldungen(),
               (Zeilen{"Insgesamt sind 6435 Permutationen möglich.\n\r\n\rWieviele Permutationen "
                       "sollen durchgeführt werden (1-6435)?"}));
 }
@@ -226,8 +197,9 @@ TEST(TRandom_U, EinseitigeHypothesenUndOhneHypothesen) {
               "     Daraus ergibt sich eine rechtsseitige Irrtumswahrscheinlichkeit von p = 0,871000", "",
               "     Ein mindestens so kleiner Unterschied ergibt sich in 160 von 1000 Permutationen.",
               "     Daraus ergibt sich eine linksseitige Irrtumswahrscheinlichkeit von p = 0,160000"}}));
-    EXPECT_EQ(ohne.Gefragt(), (Zeilen{"Insgesamt sind über 2147000000 Permutationen möglich.\n\r\n\rWieviele "
-                                      "Permutationen sollen durchgeführt werden (1-2147000000)?"}));
+    EXPECT_EQ(ohne.Meldungen(),
+              (Zeilen{"Insgesamt sind über 2147000000 Permutationen möglich.\n\r\n\rWieviele "
+                      "Permutationen sollen durchgeführt werden (1-2147000000)?"}));
 }
 
 TEST(TRandom_U, VoraussetzungUndVerteilungsfreiePruefgroesse) {
@@ -263,8 +235,8 @@ TEST(TRandom_U, VoraussetzungUndVerteilungsfreiePruefgroesse) {
         const Ergebnis e = lauf.Rechnen();
         EXPECT_EQ(e.Seite, SeiteErgebnis);
         EXPECT_EQ(Zeilen(e.Zeilen.begin() + 3, e.Zeilen.begin() + 9), nicht) << f.test;
-        ASSERT_GE(lauf.Gefragt().size(), 1u);
-        EXPECT_EQ(lauf.Gefragt()[0], frage + f.ersatz + " als Prüfgröße verwendet werden?") << f.test;
+        ASSERT_GE(lauf.Meldungen().size(), 1u);
+        EXPECT_EQ(lauf.Meldungen()[0], frage + f.ersatz + " als Prüfgröße verwendet werden?") << f.test;
         if (f.zeile.empty())
             EXPECT_EQ(e.Zeilen.size(), 9u);
         else
@@ -322,7 +294,7 @@ TEST(TRandom_U, FrageUndEingabefehler) {
         const Ergebnis r = lauf.Rechnen();
         EXPECT_EQ(r.Seite, f.seite) << f.meldung;
         EXPECT_EQ(r.Zeilen, KopfU);
-        EXPECT_EQ(lauf.Gefragt(), Zeilen{f.meldung});
+        EXPECT_EQ(lauf.Meldungen(), Zeilen{f.meldung});
     }
     Lauf niveau = U(A1, A2);
     niveau.Feld("option2", "");
@@ -357,18 +329,18 @@ TEST(TRandom_A, FrageUndPaare) {
     EXPECT_TRUE(Enthaelt(z, "Randomisierungstest auf Unterschiede in der zentralen Lage:"));
     EXPECT_TRUE(
         Enthaelt(z, "     Ein mindestens so großer Unterschied ergibt sich in 7 von 500 Permutationen."));
-    ASSERT_EQ(lauf.Gefragt().size(), 2u);
-    EXPECT_EQ(lauf.Gefragt()[1], "Die eingegebene Zahl ist zu groß!\n\r     (maximal 1024)");
+    ASSERT_EQ(lauf.Meldungen().size(), 2u);
+    EXPECT_EQ(lauf.Meldungen()[1], "Die eingegebene Zahl ist zu groß!\n\r     (maximal 1024)");
 
     // 31 pairs: too many to count.
     Lauf viele = A(Zahlen(31), Zahlen(31, 4), {"abbrechen"});
     viele.Rechnen();
-    EXPECT_EQ(viele.Gefragt()[0].rfind("Insgesamt sind über 2147000000 Permutationen möglich.", 0), 0u);
+    EXPECT_EQ(viele.Meldungen()[0].rfind("Insgesamt sind über 2147000000 Permutationen möglich.", 0), 0u);
 
     // Row 4 holds a first value only: the first three pairs.
     Lauf kurz = A({"1", "2", "3", "4"}, {"2", "2", "5"}, {"ok"});
     const Zeilen k = kurz.Rechnen().Zeilen;
-    EXPECT_EQ(kurz.Gefragt()[0],
+    EXPECT_EQ(kurz.Meldungen()[0],
               "Die beiden Stichproben sind nicht gleich groß.\n\rEs werden nur die ersten 3 "
               "Werte berücksichtigt.");
     EXPECT_EQ(k[3], "Stichprobengröße n = 3");
