@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "cli/aufruf.h"
+#include "cli/fortschritt.h"
 #include "kern/dateien/vek_datei.h"
 #include "kern/eingabe/einfuegen.h"
 #include "kern/fehler.h"
@@ -86,12 +87,14 @@ std::string MitZeilenumbruechen(std::string text) {
 }
 
 Antwort Konsolenfragen::Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) {
+    std::unique_lock<std::mutex> frei;
+    if (zeile_) frei = zeile_->Unterbrechen();
     aus_ << Vorsatz(art) << MitZeilenumbruechen(text) << '\n' << std::flush;
     return VorgegebeneAntworten::Meldung(art, text, knoepfe);
 }
 
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
-               std::ostream& fehler, const Uhr* uhr) {
+               std::ostream& fehler, const Uhr* uhr, bool fortschritt) {
     Aufruf aufruf;
     try {
         aufruf = AufrufLesen(argumente);
@@ -109,11 +112,11 @@ int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std
         case Aufruf::Art::Rechnen:
             break;
     }
-    return AufrufAusfuehren(aufruf, ein, aus, fehler, uhr);
+    return AufrufAusfuehren(aufruf, ein, aus, fehler, uhr, fortschritt);
 }
 
 int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus, std::ostream& fehler,
-                     const Uhr* uhr) {
+                     const Uhr* uhr, bool fortschritt) {
     const Verfahren& v = *aufruf.Prozedur;
     const Systemuhr systemuhr;
     Konsolenfragen fragen(aufruf.Antworten, fehler);
@@ -123,6 +126,8 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
     eingabe.Format = aufruf.Format;
     eingabe.Zeit = uhr ? uhr : &systemuhr;
     eingabe.Zufallsstartwert = eingabe.Zeit->Tickzahl();
+    Laufsteuerung steuerung;
+    eingabe.Steuerung = &steuerung;
 
     std::optional<Ergebnis> ergebnis;
     try {
@@ -135,7 +140,16 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
                 AusDatei(quelle, t, eingabe.Format, fragen);
             eingabe.Tabellen.push_back(std::move(t));
         }
-        ergebnis = Berechnen(v, eingabe, fragen);
+        {
+            const StrgC strgC(steuerung);
+            Fortschrittszeile zeile(fehler, steuerung, fortschritt);
+            fragen.FortschrittSetzen(&zeile);
+            struct Ende {
+                Konsolenfragen& f;
+                ~Ende() { f.FortschrittSetzen(nullptr); }
+            } ende{fragen};
+            ergebnis = Berechnen(v, eingabe, fragen);
+        }
         if (!ergebnis) return DurchMeldungBeendet;
     } catch (const Aufruffehler& e) {
         fehler << "vek-rechnen: " << e.what() << '\n' << Kurzaufruf;

@@ -40,12 +40,19 @@ const Feldbeschreibung* Verfahren::Feld(const std::string& name) const {
     return nullptr;
 }
 
+namespace {
+const Uhr& UhrDer(const Eingabe& eingabe) {
+    if (!eingabe.Zeit) throw std::invalid_argument("Rechnung ohne Uhr");
+    return *eingabe.Zeit;
+}
+}  // namespace
+
 Rechnung::Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const Verfahren& verfahren)
     : Bericht(eingabe.Optionen, eingabe.Format),
       eingabe_(eingabe),
       rueckfragen_(rueckfragen),
-      verfahren_(verfahren) {
-    if (!eingabe.Zeit) throw std::invalid_argument("Rechnung ohne Uhr");
+      verfahren_(verfahren),
+      zeitlimit_(UhrDer(eingabe), eingabe.Optionen.MaxRechenzeit, eingabe.Steuerung) {
     Beginnen(verfahren.Fenstertitel, *eingabe.Zeit);
 }
 

@@ -15,6 +15,7 @@
 #include "kern/eingabe/spalte_lesen.h"
 #include "kern/eingabe/tabelle.h"
 #include "kern/format.h"
+#include "kern/numerik/zeitlimit.h"
 #include "kern/optionen.h"
 #include "kern/rechnung/stichproben.h"
 #include "kern/rueckfragen.h"
@@ -49,6 +50,9 @@ struct Eingabe {
     Formateinstellungen Format;
     const Uhr* Zeit = nullptr;           // never null when a computation runs
     std::uint32_t Zufallsstartwert = 0;  // seed of the platform generator where a procedure needs one
+    // The run's cancel flag and progress, owned by the front end that started it; null when nothing
+    // can cancel (the computation then has a flag of its own). Reached through Rechnung::Limit().
+    Laufsteuerung* Steuerung = nullptr;
 };
 
 // A chart of a result page as plain data: its titles (empty when the chart shows none), bar series
@@ -147,6 +151,10 @@ public:
 
     const Eingabe& Daten() const { return eingabe_; }
     Rueckfragen& Fragen() { return rueckfragen_; }
+    // The time limit of this computation: the input's clock, MaxRechenzeit and the run's cancel flag
+    // and progress. Long engines take it, call Startzeit() where their procedure notes the start,
+    // poll Anhalten(), report Fortschritt() and write Abbruchsatz() when they stop early.
+    Zeitlimit& Limit() { return zeitlimit_; }
 
     // The result: the report and the page to show ("Ergebnis", or the page of a refused input).
     Ergebnis Ende();
@@ -159,6 +167,7 @@ private:
     const Eingabe& eingabe_;
     Rueckfragen& rueckfragen_;
     const Verfahren& verfahren_;
+    Zeitlimit zeitlimit_;
     int seite_ = SeiteErgebnis;
 };
 

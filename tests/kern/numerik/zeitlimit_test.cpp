@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
+
+#include "kern/verfahren/rechnung.h"
 
 namespace vek {
 
@@ -46,6 +49,75 @@ TEST(Zeitlimit, StartzeitSetztNeuUndAbbruchHaeltAn) {
     EXPECT_TRUE(limit.Abgebrochen());
     EXPECT_TRUE(limit.Anhalten());
     EXPECT_FALSE(limit.ZeitUeberschritten());  // a cancel is not reported as a time-out
+}
+
+// The early-stop sentence names the reason of the first stop that Anhalten() reported; a new phase
+// (Startzeit) forgets a time-out but never a cancel.
+TEST(Zeitlimit, AbbruchsatzNachDemErstenGrund) {
+    struct Fall {
+        const char* name;
+        bool zeitVorher, abbrechen, zeitNachher, neuePhase;
+        bool vomBenutzer;
+    };
+    const Fall faelle[] = {
+        {"Zeit", true, false, false, false, false},
+        {"Benutzer", false, true, false, false, true},
+        {"Zeit, dann Abbrechen", true, true, false, false, false},
+        {"Abbrechen, dann Zeit", false, true, true, false, true},
+        {"Zeit, neue Phase, Abbrechen", true, true, false, true, true},
+    };
+    for (const auto& f : faelle) {
+        FesteUhr uhr({}, 7u);
+        Zeitlimit limit(uhr, 3u);
+        if (f.zeitVorher) uhr.Weiter(180001u);
+        if (f.abbrechen && !f.zeitVorher) limit.Abbrechen();
+        EXPECT_TRUE(limit.Anhalten()) << f.name;
+        if (f.neuePhase) {
+            limit.Startzeit();
+            EXPECT_FALSE(limit.Anhalten()) << f.name;
+        }
+        if (f.abbrechen && f.zeitVorher) limit.Abbrechen();
+        if (f.zeitNachher) uhr.Weiter(180001u);
+        EXPECT_TRUE(limit.Anhalten()) << f.name;
+        EXPECT_EQ(limit.VomBenutzer(), f.vomBenutzer) << f.name;
+        EXPECT_EQ(limit.Abbruchsatz("Exakte Berechnung"),
+                  f.vomBenutzer ? "Exakte Berechnung vom Benutzer abgebrochen."
+                                : "Exakte Berechnung wegen Zeitüberschreitung nach 3 Minuten abgebrochen.")
+            << f.name;
+    }
+}
+
+// A computation reaches the front end's cancel flag and progress through Rechnung::Limit(), which
+// takes its clock and MaxRechenzeit from the input; without a Laufsteuerung it has a flag of its own.
+TEST(Zeitlimit, RechnungTeiltDieLaufsteuerungDesAufrufers) {
+    FesteUhr uhr({}, 100u);
+    Laufsteuerung steuerung;
+    Eingabe eingabe;
+    eingabe.Zeit = &uhr;
+    eingabe.Optionen.MaxRechenzeit = 2;
+    eingabe.Steuerung = &steuerung;
+    VorgegebeneAntworten fragen;
+    Rechnung r(eingabe, fragen, "Probe");
+    Zeitlimit& limit = r.Limit();
+    EXPECT_EQ(limit.MaxRechenzeit(), 2u);
+
+    EXPECT_LT(steuerung.Anteil(), 0.0);  // nothing reported yet
+    limit.Fortschritt(0.5);
+    EXPECT_EQ(steuerung.Anteil(), 0.5);
+    limit.Fortschritt(1.5);
+    EXPECT_EQ(steuerung.Anteil(), 1.0);
+
+    uhr.Weiter(120000u);
+    EXPECT_FALSE(limit.Anhalten());
+    std::thread([&steuerung] { steuerung.Abbrechen(); }).join();
+    EXPECT_TRUE(limit.Anhalten());
+    EXPECT_EQ(limit.Abbruchsatz("Berechnung"), "Berechnung vom Benutzer abgebrochen.");
+
+    eingabe.Steuerung = nullptr;
+    Rechnung ohne(eingabe, fragen, "Probe");
+    EXPECT_FALSE(ohne.Limit().Anhalten());  // the cancelled run above is not this one
+    ohne.Limit().Abbrechen();
+    EXPECT_TRUE(ohne.Limit().Anhalten());
 }
 
 }  // namespace vek
