@@ -14,9 +14,8 @@
 #include <QThread>
 #include <QTimer>
 #include <atomic>
-#include <chrono>
-#include <thread>
 
+#include "../langsame_probe.h"
 #include "gui/rahmen/gitter.h"
 #include "gui/rahmen/programmzustand.h"
 #include "gui/rahmen/testdialog.h"
@@ -25,42 +24,7 @@ using namespace vek;
 
 namespace {
 
-std::atomic<bool> angehalten{false};  // the last run of Langsam stopped early
-
-// Cell (1, 1) holds the number of steps of about 1 ms each, polling the time limit after every step
-// and reporting the share done; or "frage" for one Yes/No question.
-Verfahren Langsam() {
-    Verfahren v;
-    v.Name = "Langsam";
-    v.Fenstertitel = "Langsame Probe";
-    v.Tabellen = {Tabellenbeschreibung{1, 20, {"Stichprobe"}}};
-    v.Rechnen = [](const Eingabe& e, Rueckfragen& fragen) {
-        Rechnung r(e, fragen, "Langsame Probe");
-        const std::string zelle = e.Tabellen[0].Zelle(1, 1);
-        if (zelle == "frage") {
-            r.Zeile(fragen.FrageJaNein("Weiter?") ? "ja" : "nein");
-            return r.Ende();
-        }
-        const int n = std::stoi(zelle);
-        Zeitlimit& limit = r.Limit();
-        limit.Startzeit();
-        angehalten = false;
-        for (int i = 1; i <= n; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            limit.Fortschritt(static_cast<double>(i) / n);
-            if (limit.Anhalten()) {
-                angehalten = true;
-                r.Zeile(limit.Abbruchsatz("Berechnung"));
-                r.Zeile("Bislang wurden " + std::to_string(i) + " von " + std::to_string(n) +
-                        " Schritten durchgeführt.");
-                return r.Ende();
-            }
-        }
-        r.Zeile(std::to_string(n) + " Schritte");
-        return r.Ende();
-    };
-    return v;
-}
+std::atomic<bool> angehalten{false};  // the last run of the slow procedure stopped early
 
 // Answers Yes and notes on which thread it was asked.
 class Threadfragen : public VorgegebeneAntworten {
@@ -99,7 +63,7 @@ struct Beobachter {
 
 class RechenlaufTest : public QObject {
     Q_OBJECT
-    Verfahren verfahren = Langsam();
+    Verfahren verfahren = LangsameProbe({}, &angehalten);
     QPointer<Testdialog> d;
 
     Gitter* G() { return d->Tabelle(0); }
@@ -191,15 +155,51 @@ private slots:
         QCOMPARE(Bericht().last(), QStringLiteral("ja"));
     }
 
+    // Two windows compute at once; the second one's wait runs inside the first one's. Each report
+    // shows when its own computation ends, not when the wait on top of it returns.
+    void ZweiFensterZugleich() {
+        QPointer<Testdialog> e = new Testdialog(verfahren);
+        e->RueckfragenSetzen(std::make_unique<VorgegebeneAntworten>());
+        e->show();
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        for (Testdialog* t : {d.data(), e.data()})
+            t->Tabelle(0)->model()->setData(t->Tabelle(0)->model()->index(0, 0), QStringLiteral("100000"));
+        Beobachter erster(d), zweiter(e);
+        int stufe = 0;
+        bool ersterZeigtVorZweitem = false;
+        erster.beiBalken = [&] { e->RechnenBtnClick(); };
+        zweiter.beiBalken = [&] {
+            d->AbbrechenKnopf()->click();
+            stufe = 1;
+        };
+        QTimer pruefen;
+        pruefen.setInterval(5);
+        connect(&pruefen, &QTimer::timeout, [&] {
+            if (stufe != 1 || d->Rechnet()) return;
+            stufe = 2;
+            ersterZeigtVorZweitem = e->Rechnet() && d->Berichtszeilen().size() == 5;
+            e->AbbrechenKnopf()->click();
+        });
+        pruefen.start();
+        d->RechnenBtnClick();
+        QCOMPARE(stufe, 2);
+        QVERIFY(ersterZeigtVorZweitem);
+        QCOMPARE(e->Berichtszeilen().value(3), QStringLiteral("Berechnung vom Benutzer abgebrochen."));
+        delete e;
+    }
+
     // Closing hides the window at once, cancels, and destroys it when the worker has ended; the main
     // window destroys its dialogs directly, which cancels and waits.
     void SchliessenWaehrendDerRechnung_data() {
         QTest::addColumn<bool>("zerstoeren");
-        QTest::newRow("Schliessen") << false;
-        QTest::newRow("Zerstoeren") << true;
+        QTest::addColumn<bool>("perKlick");  // started by the button, whose handler is still running
+        QTest::newRow("Schliessen") << false << false;
+        QTest::newRow("Zerstoeren") << true << false;
+        QTest::newRow("Zerstoeren nach Klick") << true << true;
     }
     void SchliessenWaehrendDerRechnung() {
         QFETCH(bool, zerstoeren);
+        QFETCH(bool, perKlick);
         Zelle(1, QStringLiteral("100000"));
         Beobachter b(d);
         bool versteckt = false;
@@ -212,7 +212,10 @@ private slots:
             }
         };
         angehalten = false;
-        d->RechnenBtnClick();
+        if (perKlick)
+            QTest::mouseClick(d->findChild<QPushButton*>("RechnenBtn"), Qt::LeftButton);
+        else
+            d->RechnenBtnClick();
         QVERIFY(zerstoeren || versteckt);
         QTRY_VERIFY(d.isNull());
         QVERIFY(angehalten);

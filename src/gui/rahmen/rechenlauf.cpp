@@ -19,7 +19,8 @@ public:
                              : knoepfe == Knoepfe::OkAbbrechen ? Antwort::Abbrechen
                                                                : Antwort::Ok;
         return lauf_.ImFensterthread<Antwort>(
-            [art, text, knoepfe](Rueckfragen& f) { return f.Meldung(art, text, knoepfe); }, nein);
+            [art, text, knoepfe](Rueckfragen& f) { return f.Meldung(art, text, knoepfe); }, nein,
+            knoepfe == Knoepfe::Ok);
     }
 
 private:
@@ -37,6 +38,7 @@ bool Rechenlauf::Starten(Arbeit arbeit, Rueckfragen& fragen) {
     fragen_ = &fragen;
     ergebnis_.reset();
     ausnahme_ = nullptr;
+    aufgegeben_ = false;
     laeuft_ = true;
     arbeiter_ = std::thread([this, arbeit = std::move(arbeit)] {
         std::optional<Ergebnis> ergebnis;
@@ -73,15 +75,28 @@ void Rechenlauf::Abbrechen() {
     beantwortet_.notify_all();
 }
 
+void Rechenlauf::Aufgeben() {
+    {
+        std::lock_guard<std::mutex> s(sperre_);
+        aufgegeben_ = true;
+        steuerung_->Abbrechen();
+    }
+    beantwortet_.notify_all();
+}
+
 void Rechenlauf::Beenden() {
     if (!arbeiter_.joinable()) return;
-    Abbrechen();
+    Aufgeben();
     arbeiter_.join();
     laeuft_ = false;
 }
 
+bool Rechenlauf::Uebergehen(bool auchNachAbbruch) const {
+    return aufgegeben_ || (!auchNachAbbruch && steuerung_->Abgebrochen());
+}
+
 template <class T>
-T Rechenlauf::ImFensterthread(std::function<T(Rueckfragen&)> frage, T beiAbbruch) {
+T Rechenlauf::ImFensterthread(std::function<T(Rueckfragen&)> frage, T ohne, bool auchNachAbbruch) {
     struct Anfrage {
         bool erledigt = false;
         bool verlassen = false;  // the worker went on without the answer
@@ -91,7 +106,7 @@ T Rechenlauf::ImFensterthread(std::function<T(Rueckfragen&)> frage, T beiAbbruch
     const auto anfrage = std::make_shared<Anfrage>();
     {
         std::lock_guard<std::mutex> s(sperre_);
-        if (steuerung_->Abgebrochen()) return beiAbbruch;
+        if (Uebergehen(auchNachAbbruch)) return ohne;
     }
     QMetaObject::invokeMethod(
         this,
@@ -124,10 +139,10 @@ T Rechenlauf::ImFensterthread(std::function<T(Rueckfragen&)> frage, T beiAbbruch
         Qt::QueuedConnection);
 
     std::unique_lock<std::mutex> s(sperre_);
-    beantwortet_.wait(s, [&] { return anfrage->erledigt || steuerung_->Abgebrochen(); });
+    beantwortet_.wait(s, [&] { return anfrage->erledigt || Uebergehen(auchNachAbbruch); });
     if (!anfrage->erledigt) {
         anfrage->verlassen = true;
-        return beiAbbruch;
+        return ohne;
     }
     if (anfrage->ausnahme) std::rethrow_exception(anfrage->ausnahme);
     return anfrage->antwort;

@@ -4,9 +4,10 @@
 // through the run's cancel flag (Laufsteuerung, read by the computation's Zeitlimit).
 //
 // Every box and question the computation asks is shown on the window's thread: the worker hands it
-// over and waits for the answer. A cancel releases a worker that waits for a question not yet shown,
-// with the question's negative answer (Nein, Abbrechen), so that cancelling and waiting for the end
-// never dead-locks.
+// over and waits for the answer. After "Abbrechen" a question with a choice is no longer shown but
+// gets its negative answer (Nein, Abbrechen); a box with only OK (an error after the cancel) is still
+// shown. A window that goes (Aufgeben) shows nothing more: the worker is released at once, so that
+// cancelling and waiting for the end never dead-locks.
 //
 // Fortschrittsanzeige is the visible part: a progress bar with the share done and the "Abbrechen"
 // button, shown only when a computation has run for Verzoegerung ms, so that short ones show
@@ -47,9 +48,11 @@ public:
     bool Laeuft() const { return laeuft_; }
     // The current (or last) run's cancel flag and progress.
     const Laufsteuerung& Steuerung() const { return *steuerung_; }
-    // Sets the cancel flag; a question handed over but not yet shown gets its negative answer.
+    // "Abbrechen": sets the cancel flag; a question with a choice not yet shown gets its negative answer.
     void Abbrechen();
-    // Cancels and waits for the worker to end, handling no events: for a window that is destroyed.
+    // For a window that goes: cancels, and no box of this run is shown any more.
+    void Aufgeben();
+    // Aufgeben() and waits for the worker to end, handling no events: for a window that is destroyed.
     // Beendet is not emitted.
     void Beenden();
     bool FrageOffen() const { return frageOffen_; }
@@ -68,8 +71,11 @@ signals:
 
 private:
     class Bote;
+    // Runs `frage` on this object's thread and waits for it. Not shown, and `ohne` returned, once the
+    // run was given up, or cancelled when `auchNachAbbruch` is false.
     template <class T>
-    T ImFensterthread(std::function<T(Rueckfragen&)> frage, T beiAbbruch);
+    T ImFensterthread(std::function<T(Rueckfragen&)> frage, T ohne, bool auchNachAbbruch);
+    bool Uebergehen(bool auchNachAbbruch) const;  // under sperre_
     void Fertig();
 
     std::unique_ptr<Bote> bote_;
@@ -78,6 +84,7 @@ private:
     std::thread arbeiter_;
     bool laeuft_ = false;
     bool frageOffen_ = false;
+    bool aufgegeben_ = false;  // under sperre_
     // Guards the hand-over of questions and of the result between the two threads.
     std::mutex sperre_;
     std::condition_variable beantwortet_;

@@ -328,7 +328,7 @@ void Testdialog::closeEvent(QCloseEvent* ereignis) {
     if (lauf_->Laeuft()) {
         // Cancelled, out of sight at once, destroyed when the worker has ended (LaufBeendet).
         schliessenNachLauf_ = true;
-        lauf_->Abbrechen();
+        lauf_->Aufgeben();
         hide();
         ereignis->ignore();
         return;
