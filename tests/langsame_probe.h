@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "kern/verfahren/rechnung.h"
+#include "kern/rechnung/rechnung.h"
 
 namespace vek {
 

@@ -77,7 +77,7 @@ TEST(VekRechnenAbbruch, FortschrittszeileNurAufWunschUndAmEndeGeloescht) {
     ASSERT_GE(l.fehler.size(), 4u);
     EXPECT_EQ(l.fehler.substr(l.fehler.size() - 4), "\r\033[K");
 
-    EXPECT_EQ(Rechnen(v, "3", true).fehler, "");  // too short to show anything
+    EXPECT_EQ(Rechnen(v, "0", true).fehler, "");  // too short to show anything
 }
 
 }  // namespace

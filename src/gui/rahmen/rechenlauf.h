@@ -25,7 +25,7 @@
 
 #include "kern/numerik/zeitlimit.h"
 #include "kern/rueckfragen.h"
-#include "kern/verfahren/rechnung.h"
+#include "kern/rechnung/rechnung.h"
 
 class QProgressBar;
 class QPushButton;

@@ -615,7 +615,9 @@ bool Testdialog::eventFilter(QObject* objekt, QEvent* ereignis) {
             const bool imGitter = std::any_of(tabellen_.begin(), tabellen_.end(), [ziel](Gitter* g) {
                 return g == ziel || g->isAncestorOf(ziel);
             });
-            if ((imGitter || ziel == erg || erg->isAncestorOf(ziel)) && GrauTaste(t)) Ergvergrauen();
+            // While computing the report is read-only: only the grid's keys mark the coming one stale.
+            const bool imBericht = (ziel == erg || erg->isAncestorOf(ziel)) && !lauf_->Laeuft();
+            if ((imGitter || imBericht) && GrauTaste(t)) Ergvergrauen();
             return false;
         }
         case QEvent::Wheel:

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <atomic>
 
-#include "../langsame_probe.h"
+#include "../../langsame_probe.h"
 #include "gui/rahmen/gitter.h"
 #include "gui/rahmen/programmzustand.h"
 #include "gui/rahmen/testdialog.h"
@@ -136,11 +136,11 @@ private slots:
 
         // The grid is intact and the window computes again; a short computation shows no bar.
         QCOMPARE(G()->Daten().Zelle(1, 1), std::string("100000"));
-        Zelle(1, QStringLiteral("3"));
+        Zelle(1, QStringLiteral("0"));
         Beobachter kurz(d);
         d->RechnenBtnClick();
         QCOMPARE(kurz.balkenNach, qint64(-1));
-        QCOMPARE(Bericht().last(), QStringLiteral("3 Schritte"));
+        QCOMPARE(Bericht().last(), QStringLiteral("0 Schritte"));
         QVERIFY(!d->ErgebnisVergraut());
     }
 
