@@ -14,14 +14,19 @@
 
 namespace vek {
 
+// Name, title and grid; LangsameProbe adds the computation.
+inline const Verfahren& LangsameBeschreibung() {
+    static const Verfahren v{.Name = "Langsam",
+                             .Fenstertitel = "Langsame Probe",
+                             .Tabellen = {{.Spalten = 1, .Zeilen = 20, .Spaltenkoepfe = {"Stichprobe"}}}};
+    return v;
+}
+
 inline Verfahren LangsameProbe(std::function<void(int)> beiSchritt = {},
                                std::atomic<bool>* angehalten = nullptr) {
-    Verfahren v;
-    v.Name = "Langsam";
-    v.Fenstertitel = "Langsame Probe";
-    v.Tabellen = {Tabellenbeschreibung{1, 20, {"Stichprobe"}}};
+    Verfahren v = LangsameBeschreibung();
     v.Rechnen = [beiSchritt, angehalten](const Eingabe& e, Rueckfragen& fragen) {
-        Rechnung r(e, fragen, "Langsame Probe");
+        Rechnung r(e, fragen, LangsameBeschreibung());
         const std::string zelle = e.Tabellen[0].Zelle(1, 1);
         if (zelle == "frage") {
             r.Zeile(fragen.FrageJaNein("Weiter?") ? "ja" : "nein");

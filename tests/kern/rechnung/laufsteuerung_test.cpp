@@ -16,7 +16,8 @@ TEST(Rechnung, LimitTeiltDieLaufsteuerungDesAufrufers) {
     eingabe.Optionen.MaxRechenzeit = 2;
     eingabe.Steuerung = &steuerung;
     VorgegebeneAntworten fragen;
-    Rechnung r(eingabe, fragen, "Probe");
+    const Verfahren probe{.Name = "Probe", .Fenstertitel = "Probe"};
+    Rechnung r(eingabe, fragen, probe);
     Zeitlimit& limit = r.Limit();
     EXPECT_EQ(limit.MaxRechenzeit(), 2u);
 
@@ -33,7 +34,7 @@ TEST(Rechnung, LimitTeiltDieLaufsteuerungDesAufrufers) {
     EXPECT_EQ(limit.Abbruchsatz("Berechnung"), "Berechnung vom Benutzer abgebrochen.");
 
     eingabe.Steuerung = nullptr;
-    Rechnung ohne(eingabe, fragen, "Probe");
+    Rechnung ohne(eingabe, fragen, probe);
     EXPECT_FALSE(ohne.Limit().Anhalten());  // the cancelled run above is not this one
     ohne.Limit().Abbrechen();
     EXPECT_TRUE(ohne.Limit().Anhalten());
