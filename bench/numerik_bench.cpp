@@ -5,12 +5,24 @@
 
 #include "kern/numerik/dunnett.h"
 #include "kern/numerik/rangbildung.h"
+#include "kern/numerik/rangverteilungen/uverteilung.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/spannweite.h"
-#include "kern/numerik/rangverteilungen/uverteilung.h"
+#include "kern/numerik/zeitlimit.h"
 #include "kern/numerik/zufall.h"
+#include "kern/uhr.h"
 
 namespace {
+
+// One poll of the time limit with the real clock (cancel flag, then the tick count): what an engine
+// pays per poll, to choose how often it polls in its innermost loop.
+void BM_ZeitlimitAnhalten(benchmark::State& state) {
+    const vek::Systemuhr uhr;
+    vek::Laufsteuerung steuerung;
+    vek::Zeitlimit limit(uhr, 30000, &steuerung);
+    for (auto _ : state) benchmark::DoNotOptimize(limit.Anhalten());
+}
+BENCHMARK(BM_ZeitlimitAnhalten);
 
 void BM_SpannweiteP(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vek::SpannweiteP(10, 4, 4.33));

@@ -436,6 +436,9 @@ std::string Aufrufhilfe(const Verfahren* prozedur, const Formateinstellungen& fo
         ".\n"
         "\n"
         "Der Bericht erscheint auf der Standardausgabe, Meldungen auf der Standardfehlerausgabe.\n"
+        "Lange Berechnungen zeigen ihren Fortschritt auf der Standardfehlerausgabe, wenn sie ein\n"
+        "Terminal ist; Strg+C bricht ab wie \"Abbrechen\" im Dialog (Bericht mit den Abbruchzeilen),\n"
+        "ein zweites Strg+C beendet das Programm.\n"
         "Exit-Status: 0 Bericht geschrieben, 1 Berechnung durch eine Meldung beendet oder eine\n"
         "             Datei nicht geschrieben, 2 falscher Aufruf, 3 Rückfrage ohne Antwort.\n";
     if (!prozedur) return text;

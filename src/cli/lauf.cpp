@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "cli/aufruf.h"
+#include "cli/fortschritt.h"
 #include "kern/dateien/vek_datei.h"
 #include "kern/eingabe/auswahl.h"
 #include "kern/eingabe/einfuegen.h"
@@ -134,19 +135,26 @@ std::string MitZeilenumbruechen(std::string text) {
 }
 
 Antwort Konsolenfragen::Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) {
+    std::unique_lock<std::mutex> frei;
+    if (zeile_) frei = zeile_->Unterbrechen();
     aus_ << Vorsatz(art) << MitZeilenumbruechen(text) << '\n' << std::flush;
     return VorgegebeneAntworten::Meldung(art, text, knoepfe);
 }
 
 std::optional<std::string> Konsolenfragen::AnzahlPermutationen(const Anzahlfrage& frage) {
-    aus_ << Vorsatz(Meldungsart::Bestaetigung);
-    for (std::size_t i = 0; i < frage.Text.size(); ++i) aus_ << (i ? "\n" : "") << frage.Text[i];
-    aus_ << '\n' << std::flush;
+    {
+        // Released before the answer is checked: a refused answer's warning takes the line again.
+        std::unique_lock<std::mutex> frei;
+        if (zeile_) frei = zeile_->Unterbrechen();
+        aus_ << Vorsatz(Meldungsart::Bestaetigung);
+        for (std::size_t i = 0; i < frage.Text.size(); ++i) aus_ << (i ? "\n" : "") << frage.Text[i];
+        aus_ << '\n' << std::flush;
+    }
     return VorgegebeneAntworten::AnzahlPermutationen(frage);
 }
 
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
-               std::ostream& fehler, const Uhr* uhr, const Grafikzeichner& zeichner) {
+               std::ostream& fehler, const Uhr* uhr, bool fortschritt, const Grafikzeichner& zeichner) {
     Aufruf aufruf;
     try {
         aufruf = AufrufLesen(argumente);
@@ -164,11 +172,11 @@ int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std
         case Aufruf::Art::Rechnen:
             break;
     }
-    return AufrufAusfuehren(aufruf, ein, aus, fehler, uhr, zeichner);
+    return AufrufAusfuehren(aufruf, ein, aus, fehler, uhr, fortschritt, zeichner);
 }
 
 int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus, std::ostream& fehler,
-                     const Uhr* uhr, const Grafikzeichner& zeichner) {
+                     const Uhr* uhr, bool fortschritt, const Grafikzeichner& zeichner) {
     const Verfahren& v = *aufruf.Prozedur;
     if (!aufruf.Grafikdatei.empty() && !zeichner) {
         fehler << "vek-rechnen: Für --grafik fehlt das Programm " << kGrafikprogramm
@@ -183,6 +191,8 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
     eingabe.Format = aufruf.Format;
     eingabe.Zeit = uhr ? uhr : &systemuhr;
     eingabe.Zufallsstartwert = eingabe.Zeit->Tickzahl();
+    Laufsteuerung steuerung;
+    eingabe.Steuerung = &steuerung;
 
     std::optional<Ergebnis> ergebnis;
     try {
@@ -195,7 +205,16 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
                 AusDatei(quelle, t, eingabe.Format, fragen);
             eingabe.Tabellen.push_back(std::move(t));
         }
-        ergebnis = Berechnen(v, eingabe, fragen);
+        {
+            const StrgC strgC(steuerung);
+            Fortschrittszeile zeile(fehler, steuerung, fortschritt);
+            fragen.FortschrittSetzen(&zeile);
+            struct Ende {
+                Konsolenfragen& f;
+                ~Ende() { f.FortschrittSetzen(nullptr); }
+            } ende{fragen};
+            ergebnis = Berechnen(v, eingabe, fragen);
+        }
         if (!ergebnis) return DurchMeldungBeendet;
     } catch (const Aufruffehler& e) {
         fehler << "vek-rechnen: " << e.what() << '\n' << Kurzaufruf;

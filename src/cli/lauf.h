@@ -23,6 +23,8 @@ enum Exitstatus : int {
     FrageOhneAntwort = 3,
 };
 
+class Fortschrittszeile;
+
 // The message boxes as lines "Fehler: ...", "Warnung: ...", "Hinweis: ...", "Frage: ..." (the
 // program's line break "\n\r" as a newline), answered from the list given in advance.
 class Konsolenfragen : public VorgegebeneAntworten {
@@ -32,9 +34,12 @@ public:
     Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
     // The question's lines as "Frage: ..." before its answer is taken.
     std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) override;
+    // The progress line on the same stream, kept out of the way of a message; null for none.
+    void FortschrittSetzen(Fortschrittszeile* zeile) { zeile_ = zeile; }
 
 private:
     std::ostream& aus_;
+    Fortschrittszeile* zeile_ = nullptr;
 };
 
 // The text with every "\n\r" as one newline.
@@ -53,12 +58,15 @@ using Grafikzeichner = std::function<std::optional<std::size_t>(
 struct Aufruf;
 
 // argumente: after the program name. uhr: the clock of the report header; the system clock when null.
+// fortschritt: a progress line on `fehler` during the computation (main: standard error is a terminal).
+// Ctrl+C during the computation cancels it as the dialogs' "Abbrechen" does.
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
-               std::ostream& fehler, const Uhr* uhr = nullptr, const Grafikzeichner& zeichner = {});
+               std::ostream& fehler, const Uhr* uhr = nullptr, bool fortschritt = false,
+               const Grafikzeichner& zeichner = {});
 
 // The computation of a call read by AufrufLesen: grids filled, procedure run, report written, then
 // the result grids (--ergebnis) and the charts (--grafik).
 int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus, std::ostream& fehler,
-                     const Uhr* uhr = nullptr, const Grafikzeichner& zeichner = {});
+                     const Uhr* uhr = nullptr, bool fortschritt = false, const Grafikzeichner& zeichner = {});
 
 }  // namespace vek

@@ -1,6 +1,8 @@
 // vek-rechnen, and its twin vek-rechnen-grafik built from the same file with VEK_MIT_GRAFIK.
 // vek-rechnen does not load Qt, so a run starts at once; a run with --grafik continues as the twin
 // (found in the same folder), which draws the charts with the dialogs' chart view.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -57,12 +59,11 @@ private:
 int main(int argc, char** argv) {
     const std::vector<std::string> argumente(argv + 1, argv + argc);
     Offscreen offscreen(argv[0]);
-    return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr, nullptr, std::ref(offscreen));
+    return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr, nullptr, isatty(STDERR_FILENO) == 1,
+                           std::ref(offscreen));
 }
 
 #else
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "cli/aufruf.h"
@@ -82,6 +83,6 @@ int main(int argc, char** argv) {
         if (!fehler) execv(zwilling.c_str(), argv);
         // Still here: no twin; VekRechnen refuses --grafik.
     }
-    return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr);
+    return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr, nullptr, isatty(STDERR_FILENO) == 1);
 }
 #endif

@@ -3,6 +3,8 @@
 // dialogs; tests and vek-rechnen answer from a list given in advance and record what was asked.
 // Texts are UTF-8 and keep the program's line break "\n\r" (line feed, carriage return); a front end
 // shows it as one line break.
+// The GUI computes on a worker thread and forwards every question to the window's thread
+// (Rechenlauf::Bote in gui/rahmen/rechenlauf.cpp): a question added here needs its line there too.
 #include <cstddef>
 #include <functional>
 #include <optional>

@@ -91,7 +91,7 @@ public:
 
     // The shared grid functions; each returns whether the grid changed where that matters.
     bool AusClipboardEinfuegen(bool ausKontextmenue = false);
-    void AllesMarkieren();  // and Anker := the new selection's top-left cell
+    void AllesMarkieren();   // and Anker := the new selection's top-left cell
     bool AuswahlKopieren();  // false when the clipboard did not take the text
     void AlleDatenKopieren();
     void BereichLoeschen();  // Bereich_loeschen

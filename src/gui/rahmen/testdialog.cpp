@@ -4,6 +4,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
@@ -28,7 +30,7 @@
 #include "gui/rahmen/hilfe.h"
 #include "gui/rahmen/meldungen.h"
 #include "gui/rahmen/programmzustand.h"
-#include "gui/rahmen/sanduhr.h"
+#include "gui/rahmen/rechenlauf.h"
 #include "kern/fehler.h"
 #include "kern/text1252.h"
 
@@ -158,6 +160,9 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     auto* leiste = new QHBoxLayout;
     RetourBtn = Knopf(this, "RetourBtn", QStringLiteral("&Zurück"));
     HilfeBtn = Knopf(this, "HilfeBtn", QStringLiteral("&Hilfe"));
+    lauf_ = new Rechenlauf(this);
+    fortschritt_ = new Fortschrittsanzeige(lauf_, this);
+    leiste->addWidget(fortschritt_);
     leiste->addStretch();
     leiste->addWidget(RetourBtn);
     leiste->addWidget(HilfeBtn);
@@ -178,12 +183,21 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     connect(SpeichernBtn, &QPushButton::clicked, this, &Testdialog::SpeichernBtnClick);
     connect(DruckenBtn, &QPushButton::clicked, this, &Testdialog::DruckenBtnClick);
     connect(ErgDruckenBtn, &QPushButton::clicked, this, &Testdialog::ErgDruckenBtnClick);
+    connect(lauf_, &Rechenlauf::Beendet, this, &Testdialog::LaufBeendet);
+    connect(fortschritt_, &Fortschrittsanzeige::Angezeigt, this, [this](bool sichtbar) {
+        // A long computation: no second one from this window, and the old report goes now.
+        RechnenBtn->setEnabled(!sichtbar);
+        RechnenBtn2->setEnabled(!sichtbar);
+        if (sichtbar) ErgebnisLeeren();
+    });
 
     // The window sees keys before its controls do.
     qApp->installEventFilter(this);
 }
 
 Testdialog::~Testdialog() {
+    // A computation still running is cancelled; it may not outlive the boxes it asks through.
+    lauf_->Beenden();
     qApp->removeEventFilter(this);
     // The grids hold a pointer to fragen_; they go first.
     for (Gitter* g : tabellen_) g->FragenSetzen(nullptr);
@@ -299,6 +313,10 @@ void Testdialog::showEvent(QShowEvent* ereignis) {
 }
 
 void Testdialog::closeEvent(QCloseEvent* ereignis) {
+    if (schliessenNachLauf_) {
+        ereignis->ignore();  // already going
+        return;
+    }
     for (Gitter* g : tabellen_)
         if (!g->Daten().Leer()) {
             if (!g->DatenVerwerfenPruefen()) {
@@ -307,6 +325,14 @@ void Testdialog::closeEvent(QCloseEvent* ereignis) {
             }
             break;  // one question for the whole dialog
         }
+    if (lauf_->Laeuft()) {
+        // Cancelled, out of sight at once, destroyed when the worker has ended (LaufBeendet).
+        schliessenNachLauf_ = true;
+        lauf_->Aufgeben();
+        hide();
+        ereignis->ignore();
+        return;
+    }
     ereignis->accept();
 }
 
@@ -329,25 +355,66 @@ void Testdialog::ErgebnisLeeren() {
     vergraut_ = false;
 }
 
+bool Testdialog::Rechnet() const { return lauf_->Laeuft(); }
+
+QProgressBar* Testdialog::Fortschrittsbalken() const { return fortschritt_->Balken(); }
+
+QPushButton* Testdialog::AbbrechenKnopf() const { return fortschritt_->AbbrechenKnopf(); }
+
 void Testdialog::RechnenBtnClick() {
-    if (!verfahren_.Rechnen) return;
-    ErgebnisLeeren();
-    Systemuhr uhr;
+    if (!verfahren_.Rechnen || lauf_->Laeuft() || schliessenNachLauf_) return;
+    for (Gitter* g : tabellen_) g->Auswahlmodus();
+    // The computation works on a copy of the grids taken now; editing them meanwhile is harmless
+    // and only marks the coming report as stale.
     Eingabe eingabe;
     for (const Gitter* g : tabellen_) eingabe.Tabellen.push_back(g->Daten());
     eingabe.Optionsfelder = Optionsfelder();
     eingabe.Optionen = Zustand().Optionen;
     eingabe.Format = Zustand().Format;
-    eingabe.Zeit = &uhr;
-    eingabe.Zufallsstartwert = uhr.Tickzahl();
-    for (Gitter* g : tabellen_) g->Auswahlmodus();
+    eingabe.Zeit = &uhr_;
+    eingabe.Zufallsstartwert = uhr_.Tickzahl();
+    geaendertImLauf_ = false;
+    // The busy pointer over this window only: it stays usable, and so do the others.
+    setCursor(Qt::BusyCursor);
+    erg->setReadOnly(true);
+    lauf_->Starten(
+        [&verfahren = verfahren_, eingabe = std::move(eingabe)](Rueckfragen& fragen,
+                                                                Laufsteuerung& steuerung) mutable {
+            eingabe.Steuerung = &steuerung;
+            return Berechnen(verfahren, eingabe, fragen);
+        },
+        *fragen_);
 
-    std::optional<Ergebnis> ergebnis;
-    {
-        Sanduhr sanduhr;
-        ergebnis = Berechnen(verfahren_, eingabe, *fragen_);
+    // Wait for the end with the events handled. The report is shown by LaufBeendet, not here: while
+    // another window computes in a loop of its own on top of this one, this call returns only after
+    // that one.
+    QPointer<Testdialog> selbst(this);
+    QEventLoop warten;
+    bool beendet = false;
+    std::exception_ptr ausnahme;
+    connect(lauf_, &Rechenlauf::Beendet, &warten, [&] {
+        if (beendet) return;
+        beendet = true;
+        ausnahme = lauf_->Ausnahme();
+        warten.quit();
+    });
+    connect(lauf_, &QObject::destroyed, &warten, &QEventLoop::quit);
+    warten.exec();
+    // What escaped the computation (a test's unanswered question) reaches the caller, as before.
+    if (selbst && ausnahme) std::rethrow_exception(ausnahme);
+}
+
+void Testdialog::LaufBeendet() {
+    unsetCursor();
+    erg->setReadOnly(false);
+    std::optional<Ergebnis> ergebnis = lauf_->ErgebnisNehmen();
+    if (schliessenNachLauf_) {
+        deleteLater();
+        return;
     }
+    ErgebnisLeeren();
     if (ergebnis) ErgebnisZeigen(*ergebnis);
+    if (geaendertImLauf_) Ergvergrauen();
 }
 
 void Testdialog::ErgebnisZeigen(const Ergebnis& ergebnis) {
@@ -361,6 +428,7 @@ void Testdialog::ErgebnisZeigen(const Ergebnis& ergebnis) {
 }
 
 void Testdialog::Ergvergrauen() {
+    if (lauf_->Laeuft()) geaendertImLauf_ = true;
     if (!erg->document()->isEmpty()) {
         QPalette grau = erg->palette();
         grau.setColor(QPalette::Base, palette().color(QPalette::Dark));
@@ -475,6 +543,11 @@ bool Testdialog::FensterTaste(QWidget* ziel, QKeyEvent* t) {
     if (t->key() == Qt::Key_Escape) {
         // The open cell editor takes its own Esc (it drops the typed text).
         if (aktiv_ && aktiv_->Editiert() && aktiv_->isAncestorOf(ziel)) return false;
+        // While computing, Esc is "Abbrechen"; the window stays.
+        if (lauf_->Laeuft()) {
+            fortschritt_->Abbrechen();
+            return true;
+        }
         // In the report field only a plain Esc closes.
         if ((ziel == erg || erg->isAncestorOf(ziel)) && mod != Qt::NoModifier) return true;
         close();
@@ -540,7 +613,9 @@ bool Testdialog::eventFilter(QObject* objekt, QEvent* ereignis) {
             const bool imGitter = std::any_of(tabellen_.begin(), tabellen_.end(), [ziel](Gitter* g) {
                 return g == ziel || g->isAncestorOf(ziel);
             });
-            if ((imGitter || ziel == erg || erg->isAncestorOf(ziel)) && GrauTaste(t)) Ergvergrauen();
+            // While computing the report is read-only: only the grid's keys mark the coming one stale.
+            const bool imBericht = (ziel == erg || erg->isAncestorOf(ziel)) && !lauf_->Laeuft();
+            if ((imGitter || imBericht) && GrauTaste(t)) Ergvergrauen();
             return false;
         }
         case QEvent::Wheel:

@@ -13,13 +13,16 @@
 #include "kern/rueckfragen.h"
 
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QVBoxLayout;
 
 namespace vek {
 
+class Fortschrittsanzeige;
 class Gitter;
+class Rechenlauf;
 
 class Testdialog : public QDialog {
     Q_OBJECT
@@ -46,12 +49,18 @@ public:
     Rueckfragen& Fragen() { return *fragen_; }
 
     bool ErgebnisVergraut() const { return vergraut_; }
+    // Whether a computation runs; the progress bar and its "Abbrechen" button below the pages.
+    bool Rechnet() const;
+    QProgressBar* Fortschrittsbalken() const;
+    QPushButton* AbbrechenKnopf() const;
     // Writes the report to a file: Windows-1252, every line ending in CR LF. False on failure.
     bool ErgebnisSpeichern(const QString& pfad);
     // The report's lines as the report field holds them.
     QStringList Berichtszeilen() const;
 
 public slots:
+    // The computation runs on a worker thread; the window handles its events meanwhile. Returns when
+    // it has ended and its report is shown, as a computation on the window's thread would.
     void RechnenBtnClick();
     void FromClipboardBtnClick();
     void ClearBtnClick();
@@ -100,6 +109,7 @@ protected:
     QPushButton* HilfeBtn;
 
 private:
+    void LaufBeendet();
     void ErgebnisLeeren();
     bool FensterTaste(QWidget* ziel, QKeyEvent* taste);
     void OptionsfelderAufbauen();
@@ -113,6 +123,11 @@ private:
     std::unique_ptr<Rueckfragen> fragen_;
     bool vergraut_ = false;
     bool gezeigt_ = false;
+    const Systemuhr uhr_;
+    Rechenlauf* lauf_ = nullptr;
+    Fortschrittsanzeige* fortschritt_ = nullptr;
+    bool geaendertImLauf_ = false;     // the grid changed while computing: the new report is stale
+    bool schliessenNachLauf_ = false;  // closed while computing: goes when the worker has ended
 };
 
 }  // namespace vek

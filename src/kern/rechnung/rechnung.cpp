@@ -52,7 +52,7 @@ Rechnung::Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const Verfa
       eingabe_(eingabe),
       rueckfragen_(rueckfragen),
       verfahren_(verfahren),
-      zeitlimit_(UhrDer(eingabe), eingabe.Optionen.MaxRechenzeit) {
+      zeitlimit_(UhrDer(eingabe), eingabe.Optionen.MaxRechenzeit, eingabe.Steuerung) {
     Beginnen(verfahren.Fenstertitel, *eingabe.Zeit);
 }
 

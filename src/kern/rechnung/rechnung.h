@@ -51,6 +51,9 @@ struct Eingabe {
     Formateinstellungen Format;
     const Uhr* Zeit = nullptr;           // never null when a computation runs
     std::uint32_t Zufallsstartwert = 0;  // seed of the platform generator where a procedure needs one
+    // The run's cancel flag and progress, owned by the front end that started it; null when nothing
+    // can cancel (the computation then has a flag of its own). Reached through Rechnung::Limit().
+    Laufsteuerung* Steuerung = nullptr;
 };
 
 // A chart of a result page as plain data: its titles (empty when the chart shows none), bar series
@@ -155,8 +158,9 @@ public:
 
     const Eingabe& Daten() const { return eingabe_; }
     Rueckfragen& Fragen() { return rueckfragen_; }
-    // The time limit of this computation: the input's clock and MaxRechenzeit. Long engines take it,
-    // call Startzeit() where their procedure notes the start and poll it.
+    // The time limit of this computation: the input's clock, MaxRechenzeit and the run's cancel flag
+    // and progress. Long engines take it, call Startzeit() where their procedure notes the start,
+    // poll Anhalten(), report Fortschritt() and write Abbruchsatz() when they stop early.
     Zeitlimit& Limit() { return zeitlimit_; }
     // Ends the computation on the page it was on (a question the user went back from).
     void SeiteBehalten() { seite_ = SeiteUnveraendert; }
@@ -172,8 +176,8 @@ private:
     const Eingabe& eingabe_;
     Rueckfragen& rueckfragen_;
     const Verfahren& verfahren_;
-    int seite_ = SeiteErgebnis;
     Zeitlimit zeitlimit_;
+    int seite_ = SeiteErgebnis;
 };
 
 // Description of a grid of a dialog.

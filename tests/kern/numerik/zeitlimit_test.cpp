@@ -48,4 +48,40 @@ TEST(Zeitlimit, StartzeitSetztNeuUndAbbruchHaeltAn) {
     EXPECT_FALSE(limit.ZeitUeberschritten());  // a cancel is not reported as a time-out
 }
 
+// The early-stop sentence names the reason of the first stop that Anhalten() reported; a new phase
+// (Startzeit) forgets a time-out but never a cancel.
+TEST(Zeitlimit, AbbruchsatzNachDemErstenGrund) {
+    struct Fall {
+        const char* name;
+        bool zeitVorher, abbrechen, zeitNachher, neuePhase;
+        bool vomBenutzer;
+    };
+    const Fall faelle[] = {
+        {"Zeit", true, false, false, false, false},
+        {"Benutzer", false, true, false, false, true},
+        {"Zeit, dann Abbrechen", true, true, false, false, false},
+        {"Abbrechen, dann Zeit", false, true, true, false, true},
+        {"Zeit, neue Phase, Abbrechen", true, true, false, true, true},
+    };
+    for (const auto& f : faelle) {
+        FesteUhr uhr({}, 7u);
+        Zeitlimit limit(uhr, 3u);
+        if (f.zeitVorher) uhr.Weiter(180001u);
+        if (f.abbrechen && !f.zeitVorher) limit.Abbrechen();
+        EXPECT_TRUE(limit.Anhalten()) << f.name;
+        if (f.neuePhase) {
+            limit.Startzeit();
+            EXPECT_FALSE(limit.Anhalten()) << f.name;
+        }
+        if (f.abbrechen && f.zeitVorher) limit.Abbrechen();
+        if (f.zeitNachher) uhr.Weiter(180001u);
+        EXPECT_TRUE(limit.Anhalten()) << f.name;
+        EXPECT_EQ(limit.VomBenutzer(), f.vomBenutzer) << f.name;
+        EXPECT_EQ(limit.Abbruchsatz("Exakte Berechnung"),
+                  f.vomBenutzer ? "Exakte Berechnung vom Benutzer abgebrochen."
+                                : "Exakte Berechnung wegen Zeitüberschreitung nach 3 Minuten abgebrochen.")
+            << f.name;
+    }
+}
+
 }  // namespace vek
