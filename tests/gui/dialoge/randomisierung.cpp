@@ -8,11 +8,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QtTest>
 
+#include "dialog_oeffnen.h"
 #include "gui/app/hauptfenster.h"
 #include "gui/rahmen/anzahlfrage.h"
 #include "gui/rahmen/gitter.h"
@@ -21,7 +24,6 @@
 #include "gui/rahmen/testdialog.h"
 #include "kern/verfahren/zwei_stichproben/anzahlfrage.h"
 #include "naechster_dialog.h"
-#include "dialog_oeffnen.h"
 
 namespace vek {
 
@@ -107,6 +109,52 @@ private slots:
         QCOMPARE(d->Seiten()->currentIndex(), int{SeiteErgebnis});
         QVERIFY(
             d->Berichtszeilen().contains("Exakter Permutationstest auf Unterschiede in der zentralen Lage:"));
+        delete d.data();
+    }
+
+    // A long exact run (variance at 16 + 17 values: 1.17e9 splits, seconds) cancelled by the user
+    // from the progress bar: the early-stop lines, the grid intact, the window computes again.
+    void LangeExakteRechnungAbbrechen() {
+        TMainForm f;
+        f.show();
+        QPointer<Testdialog> d =
+            DialogOeffnen(f, "Random_UBtn", "Randomisierungstest für ungepaarte Stichproben");
+        QVERIFY(d);
+        QStringList a, b;
+        for (int i = 0; i < 16; ++i) a << QString::number(3 + (i * 37 % 23) / 10.0, 'f', 1).replace('.', ',');
+        for (int i = 0; i < 17; ++i) b << QString::number(4 + (i * 41 % 29) / 10.0, 'f', 1).replace('.', ',');
+        SpalteFuellen(d, 0, a);
+        SpalteFuellen(d, 1, b);
+        Waehlen(d, "Test", 3);
+        d->findChild<QCheckBox*>("Normal")->click();
+        d->RueckfragenSetzen(
+            std::make_unique<VorgegebeneAntworten>(std::vector<std::string>{"1166803110", "ok"}));
+        bool balken = false;
+        QTimer wache;
+        QObject::connect(&wache, &QTimer::timeout, [&] {
+            if (!d->Fortschrittsbalken()->isVisible()) return;
+            balken = true;
+            QTest::mouseClick(d->AbbrechenKnopf(), Qt::LeftButton);
+        });
+        wache.start(20);
+        d->RechnenBtnClick();
+        wache.stop();
+        QVERIFY2(balken, qPrintable(d->Berichtszeilen().join('\n')));
+        QVERIFY(!d->Rechnet());
+        const QStringList zeilen = d->Berichtszeilen();
+        QVERIFY2(zeilen.contains("Berechnung vom Benutzer abgebrochen."), qPrintable(zeilen.join('\n')));
+        QVERIFY(zeilen
+                    .filter(QRegularExpression("^Bislang wurden [0-9]+ von 1166803110 Permutationen "
+                                               "durchgeführt\\.$"))
+                    .size() == 1);
+        QCOMPARE(d->Tabelle(0)->Daten().Zelle(2, 16), b[15].toStdString());
+
+        // Again, now with the mean (fast): a whole report.
+        Waehlen(d, "Test", 0);
+        d->RechnenBtnClick();
+        QVERIFY(d->Berichtszeilen()
+                    .filter("Daraus ergibt sich eine zweiseitige Irrtumswahrscheinlichkeit")
+                    .size() == 1);
         delete d.data();
     }
 
