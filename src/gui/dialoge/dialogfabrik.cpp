@@ -4,7 +4,9 @@
 #include <functional>
 #include <map>
 
+#include "gui/dialoge/anpassung.h"
 #include "gui/dialoge/deskriptiv.h"
+#include "gui/dialoge/diagramme.h"
 #include "gui/dialoge/random_u.h"
 #include "gui/grafik/grafikdialog.h"
 #include "gui/rahmen/testdialog.h"
@@ -21,6 +23,8 @@ const std::map<std::string, Dialogbau>& EigeneDialoge() {
     static const std::map<std::string, Dialogbau> dialoge = {
         {"DeskriptivDialog", [](const Verfahren& v) { return new DeskriptivDialog(v); }},
         {"RandomUDialog", [](const Verfahren& v) { return new RandomUDialog(v); }},
+        {"AnpassungDialog", [](const Verfahren& v) { return new AnpassungDialog(v); }},
+        {"DiagrammeDialog", [](const Verfahren& v) { return new DiagrammeDialog(v); }},
     };
     return dialoge;
 }

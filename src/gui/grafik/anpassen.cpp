@@ -84,31 +84,55 @@ void Farbfeld::mousePressEvent(QMouseEvent* ereignis) {
 
 namespace {
 
-class Legendenwahl : public Anpassungszusatz {
+// A radio group of two items for a switch of the chart.
+class Schalterwahl : public Anpassungszusatz {
 public:
+    Schalterwahl(QString titel, QString name, QString an, QString aus,
+                 std::function<bool(const Diagrammansicht&)> lesen,
+                 std::function<void(Diagrammansicht&, bool)> schreiben)
+        : titel_(std::move(titel)),
+          name_(std::move(name)),
+          texte_{std::move(an), std::move(aus)},
+          lesen_(std::move(lesen)),
+          schreiben_(std::move(schreiben)) {}
     void Aufbauen(QWidget* eltern, QBoxLayout* layout) override {
-        auto* gruppe = new QGroupBox(QStringLiteral("Legende"), eltern);
-        gruppe->setObjectName(QStringLiteral("Legende_anzeigen"));
+        auto* gruppe = new QGroupBox(titel_, eltern);
+        gruppe->setObjectName(name_);
         auto* zeile = new QHBoxLayout(gruppe);
-        ja_ = new QRadioButton(QStringLiteral("Ja"), gruppe);
-        nein_ = new QRadioButton(QStringLiteral("Nein"), gruppe);
-        zeile->addWidget(ja_);
-        zeile->addWidget(nein_);
+        an_ = new QRadioButton(texte_[0], gruppe);
+        aus_ = new QRadioButton(texte_[1], gruppe);
+        zeile->addWidget(an_);
+        zeile->addWidget(aus_);
         layout->addWidget(gruppe);
     }
-    void Lesen(const Diagrammansicht& chart) override {
-        (chart.LegendeSichtbar() ? ja_ : nein_)->setChecked(true);
-    }
-    void Schreiben(Diagrammansicht& chart) const override { chart.LegendeSetzen(ja_->isChecked()); }
+    void Lesen(const Diagrammansicht& chart) override { (lesen_(chart) ? an_ : aus_)->setChecked(true); }
+    void Schreiben(Diagrammansicht& chart) const override { schreiben_(chart, an_->isChecked()); }
 
 private:
-    QRadioButton* ja_ = nullptr;
-    QRadioButton* nein_ = nullptr;
+    QString titel_, name_;
+    QString texte_[2];
+    std::function<bool(const Diagrammansicht&)> lesen_;
+    std::function<void(Diagrammansicht&, bool)> schreiben_;
+    QRadioButton* an_ = nullptr;
+    QRadioButton* aus_ = nullptr;
 };
 
 }  // namespace
 
-std::unique_ptr<Anpassungszusatz> LegendeAnzeigen() { return std::make_unique<Legendenwahl>(); }
+std::unique_ptr<Anpassungszusatz> LegendeAnzeigen() {
+    return std::make_unique<Schalterwahl>(
+        QStringLiteral("Legende"), QStringLiteral("Legende_anzeigen"), QStringLiteral("Ja"),
+        QStringLiteral("Nein"), [](const Diagrammansicht& c) { return c.LegendeSichtbar(); },
+        [](Diagrammansicht& c, bool an) { c.LegendeSetzen(an); });
+}
+
+std::unique_ptr<Anpassungszusatz> KlassennummernAnzeigen() {
+    return std::make_unique<Schalterwahl>(
+        QStringLiteral("Klassennummern"), QStringLiteral("Klassennummern"), QStringLiteral("  Anzeigen"),
+        QStringLiteral("  Nicht anzeigen"),
+        [](const Diagrammansicht& c) { return c.XBeschriftungSichtbar(); },
+        [](Diagrammansicht& c, bool an) { c.XBeschriftungSetzen(an); });
+}
 
 Beschriftungsregel FesteBeschriftung(const QString& text) {
     return [text](const Felder&) { return text; };
@@ -157,8 +181,8 @@ protected:
 
 class Farbgruppe : public Zeilengruppe {
 public:
-    explicit Farbgruppe(std::vector<Farbangabe> felder)
-        : Zeilengruppe(QStringLiteral("Farben")), angaben_(std::move(felder)) {}
+    Farbgruppe(std::vector<Farbangabe> felder, const QString& titel)
+        : Zeilengruppe(titel), angaben_(std::move(felder)) {}
     void Aufbauen(QWidget* eltern, QBoxLayout* layout) override {
         QGridLayout* raster = Gruppe(eltern, layout);
         for (const auto& a : angaben_) {
@@ -175,7 +199,12 @@ public:
     }
     void Schreiben(Diagrammansicht& chart) const override {
         for (std::size_t i = 0; i < angaben_.size(); ++i)
-            for (const QString& r : angaben_[i].Reihen) chart.ReihenfarbeSetzen(r, felder_[i]->Farbe());
+            for (const QString& r : angaben_[i].Reihen) {
+                if (angaben_[i].Fuellung && chart.Saeulenreihe(r))
+                    chart.SaeulenSetzen(r, {felder_[i]->Farbe(), chart.Saeulen(r).Rand});
+                else
+                    chart.ReihenfarbeSetzen(r, felder_[i]->Farbe());
+            }
     }
 
 private:
@@ -234,8 +263,8 @@ private:
 
 }  // namespace
 
-Zusatzfabrik Farbfelder(std::vector<Farbangabe> felder) {
-    return [felder] { return std::make_unique<Farbgruppe>(felder); };
+Zusatzfabrik Farbfelder(std::vector<Farbangabe> felder, QString titel) {
+    return [felder, titel] { return std::make_unique<Farbgruppe>(felder, titel); };
 }
 
 Zusatzfabrik Linienbreiten(std::vector<Breitenangabe> breiten) {

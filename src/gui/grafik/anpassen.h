@@ -60,6 +60,9 @@ using Zusatzfabrik = std::function<std::unique_ptr<Anpassungszusatz>()>;
 
 // Radio group "Legende" with "Ja" and "Nein": the legend shows exactly when "Ja" is chosen.
 std::unique_ptr<Anpassungszusatz> LegendeAnzeigen();
+// Radio group "Klassennummern" with "  Anzeigen" and "  Nicht anzeigen": the labels and tick marks of
+// the bottom axis show exactly when "  Anzeigen" is chosen.
+std::unique_ptr<Anpassungszusatz> KlassennummernAnzeigen();
 
 // The caption of a control from the test dialog's option fields; an empty caption hides the control.
 using Beschriftungsregel = std::function<QString(const Felder&)>;
@@ -71,9 +74,10 @@ struct Farbangabe {
     QString Name;
     Beschriftungsregel Beschriftung;
     QStringList Reihen;
+    bool Fuellung = false;  // bars keep their outline and take the colour as fill only
 };
-// Group "Farben" with one row per colour field.
-Zusatzfabrik Farbfelder(std::vector<Farbangabe> felder);
+// Group `titel` ("Farben") with one row per colour field.
+Zusatzfabrik Farbfelder(std::vector<Farbangabe> felder, QString titel = QStringLiteral("Farben"));
 
 // A line width 1 to Bis or automatic for a set of line series: the list (object name "Breite_" +
 // Name) and the box " Auto" ("Auto_" + Name). " Auto" ticked or no item chosen stores the width as

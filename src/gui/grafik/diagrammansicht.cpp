@@ -422,7 +422,15 @@ void Diagrammansicht::Achsen(const Diagramm& daten) {
     }
     Skalieren(achseX_, daten.SkalaX);
     Skalieren(achseY_, daten.SkalaY);
-    achseX_->setLabelsVisible(daten.XBeschriftung);
+    datenXBeschriftung_ = daten.XBeschriftung;
+    XBeschriftungSetzen(xBeschriftung_);
+}
+
+void Diagrammansicht::XBeschriftungSetzen(bool sichtbar) {
+    xBeschriftung_ = sichtbar;
+    achseX_->setLabelsVisible(sichtbar && datenXBeschriftung_);
+    // The axis line carries the tick marks; the plot area's edge stays.
+    achseX_->setLineVisible(sichtbar);
 }
 
 void Diagrammansicht::Vergrauen() {

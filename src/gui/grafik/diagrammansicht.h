@@ -115,6 +115,10 @@ public:
     void RueckwandSetzen(const QColor& farbe);
     bool LegendeSichtbar() const;
     void LegendeSetzen(bool sichtbar);
+    // The labels and tick marks of the bottom axis, as the user switches them (the histogram's class
+    // numbers); kept across computations. Labels the chart data hide stay hidden.
+    bool XBeschriftungSichtbar() const { return xBeschriftung_; }
+    void XBeschriftungSetzen(bool sichtbar);
 
     // The series by name (nullptr when the chart has none of that name).
     QScatterSeries* Punktreihe(const QString& name) const;
@@ -185,6 +189,8 @@ private:
     std::vector<Saeulen_> saeulen_;
     Titelzustand titel_, titelX_, titelY_;
     QColor rueckwand_;
+    bool xBeschriftung_ = true;
+    bool datenXBeschriftung_ = true;
 };
 
 }  // namespace vek

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "kern/verfahren/beschreibung/deskriptiv.h"
+#include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/normvert.h"
 
 namespace vek {
@@ -76,6 +77,35 @@ const Anpassungsform& TDeskript_G() {
     return form;
 }
 
+const Anpassungsform& TDiaP_G() {
+    static const Anpassungsform form = [] {
+        Anpassungsform f;
+        f.Klasse = QStringLiteral("TDiaP_G");
+        f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+        f.Punktgruppen = {{QStringLiteral("Daten"), R(DiagrammeReihe::Punkte)}};
+        f.HilfeAn = true;
+        return f;
+    }();
+    return form;
+}
+
+const Anpassungsform& TDiaH_G() {
+    static const Anpassungsform form = [] {
+        Anpassungsform f;
+        f.Klasse = QStringLiteral("TDiaH_G");
+        f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+        f.HilfeAn = true;
+        f.Zusaetze = {Farbfelder({{QStringLiteral("Farbe"),
+                                   FesteBeschriftung(QStringLiteral("Farbe")),
+                                   {R(DiagrammeReihe::Saeulen)},
+                                   true}},
+                                 QStringLiteral("Daten")),
+                      [] { return KlassennummernAnzeigen(); }};
+        return f;
+    }();
+    return form;
+}
+
 const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t seite) {
     static const std::map<std::pair<std::string, std::size_t>, Grafikbeschreibung> grafiken = [] {
         std::map<std::pair<std::string, std::size_t>, Grafikbeschreibung> g;
@@ -96,6 +126,16 @@ const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t s
             deskriptiv.Form.Punktreihen.push_back({R(n), {QColor(), Symbol::Kreis, 4, QColor()}});
         deskriptiv.Anpassung = &TDeskript_G();
         g[{"Deskriptiv", 0}] = deskriptiv;
+        // Point diagram and histogram: yellow circles of size 5 and yellow bars, outlined black.
+        const QColor gelb(255, 203, 35);
+        Grafikbeschreibung punkte;
+        punkte.Form.Punktreihen = {{R(DiagrammeReihe::Punkte), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        punkte.Anpassung = &TDiaP_G();
+        g[{"Diagramme", 0}] = punkte;
+        Grafikbeschreibung histogramm;
+        histogramm.Form.Saeulenreihen = {{R(DiagrammeReihe::Saeulen), {gelb, Qt::black}}};
+        histogramm.Anpassung = &TDiaH_G();
+        g[{"Diagramme", 1}] = histogramm;
         return g;
     }();
     const auto it = grafiken.find({verfahren, seite});

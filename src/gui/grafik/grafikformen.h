@@ -24,5 +24,7 @@ QColor Farbwert(unsigned bgr);
 // The adjustment dialogs.
 const Anpassungsform& TNormal_G();
 const Anpassungsform& TDeskript_G();
+const Anpassungsform& TDiaP_G();
+const Anpassungsform& TDiaH_G();
 
 }  // namespace vek

@@ -1,5 +1,7 @@
 #include "kern/rechnung/rechnung.h"
 #include "kern/verfahren/beschreibung/deskriptiv.h"
+#include "kern/verfahren/beschreibung/diagramme.h"
+#include "kern/verfahren/eine_stichprobe/anpassung.h"
 #include "kern/verfahren/eine_stichprobe/normvert.h"
 #include "kern/verfahren/eine_stichprobe/t_test_1.h"
 #include "kern/verfahren/eine_stichprobe/wilcoxon.h"
@@ -16,6 +18,8 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TNormvert::Beschreibung(),   &TWilcoxon_1::Beschreibung(), &TWilcoxon_2::Beschreibung(),
         &TDeskriptiv::Beschreibung(), &TT_Test_1::Beschreibung(),   &TRobust_Rang::Beschreibung(),
         &TU_Test::Beschreibung(),     &TRandom_U::Beschreibung(),   &TRandom_A::Beschreibung(),
+        &TAnpassung::Beschreibung(),
+        &TDiagramme::Beschreibung(),
     };
     return alle;
 }
