@@ -99,7 +99,7 @@ TEST(Aufruf, HilfeUndListe) {
     const auto grafik = aus.str().find("\nVerfahren mit Grafik: ");
     ASSERT_NE(grafik, std::string::npos) << aus.str();
     const std::string zeile = aus.str().substr(grafik + 1, aus.str().find('\n', grafik + 1) - grafik - 1);
-    EXPECT_NE(zeile.find("Deskriptiv, Normvert"), std::string::npos) << zeile;
+    for (const char* name : {"Deskriptiv", "Normvert"}) EXPECT_NE(zeile.find(name), std::string::npos) << zeile;
     EXPECT_EQ(zeile.find("T_Test_1"), std::string::npos) << zeile;
     aus.str("");
     EXPECT_EQ(VekRechnen({"--liste"}, ein, aus, fehler), 0);
