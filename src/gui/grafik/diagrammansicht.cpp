@@ -133,6 +133,7 @@ Diagrammansicht::Diagrammansicht(const Diagrammform& form, QWidget* eltern)
     for (QCategoryAxis* a : {achseX_, achseY_})
         a->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     c->addAxis(achseX_, Qt::AlignBottom);
+    xBeschriftungFarbe_ = achseX_->labelsBrush();
     c->addAxis(achseY_, Qt::AlignLeft);
     // The fonts a title element has before anyone sets one.
     titel_.Schrift = QFont(QStringLiteral("Arial"), 10, QFont::Bold);
@@ -428,7 +429,9 @@ void Diagrammansicht::Achsen(const Diagramm& daten) {
 
 void Diagrammansicht::XBeschriftungSetzen(bool sichtbar) {
     xBeschriftung_ = sichtbar;
-    achseX_->setLabelsVisible(sichtbar && datenXBeschriftung_);
+    achseX_->setLabelsVisible(datenXBeschriftung_);
+    // Hidden by a clear brush: labels switched off would leave no room and elide the axis title.
+    achseX_->setLabelsBrush(sichtbar ? xBeschriftungFarbe_ : QBrush(Qt::transparent));
     // The axis line carries the tick marks; the plot area's edge stays.
     achseX_->setLineVisible(sichtbar);
 }

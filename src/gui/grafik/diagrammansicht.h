@@ -9,6 +9,7 @@
 // Chart data may name a series several times (one figure per sample): the first fills the designed
 // series, each further one a copy made for this drawing in the designed series' look and freed at the
 // next. A bar is one filled rectangle (Qt's bar series only know bars on categories from zero).
+#include <QBrush>
 #include <QChartView>
 #include <QColor>
 #include <QFont>
@@ -191,6 +192,7 @@ private:
     QColor rueckwand_;
     bool xBeschriftung_ = true;
     bool datenXBeschriftung_ = true;
+    QBrush xBeschriftungFarbe_;
 };
 
 }  // namespace vek

@@ -153,12 +153,12 @@ private slots:
                 a->findChild<Farbfeld*>("Farbe")->FarbeSetzen(Qt::red);
                 a->findChild<QPushButton*>("OKBtn")->click();
             }));
-        QVERIFY(!h->AchseX()->labelsVisible());
+        QCOMPARE(h->AchseX()->labelsBrush().color().alpha(), 0);
         QVERIFY(!h->AchseX()->isLineVisible());
         QCOMPARE(h->Saeulenreihe("Series1")->brush().color(), QColor(Qt::red));
         QCOMPARE(h->Saeulenreihe("Series1")->pen().color(), QColor(Qt::black));
         d->RechnenBtnClick();
-        QVERIFY(!h->AchseX()->labelsVisible());
+        QCOMPARE(h->AchseX()->labelsBrush().color().alpha(), 0);
         QVERIFY(ImNaechstenDialog<Grafikanpassung>(
             [&] { d->Grafik(1)->findChild<QPushButton*>("GAnpassenBtn")->click(); },
             [&](Grafikanpassung* a) {
@@ -167,7 +167,7 @@ private slots:
                 knoepfe[0]->click();
                 a->findChild<QPushButton*>("OKBtn")->click();
             }));
-        QVERIFY(h->AchseX()->labelsVisible());
+        QCOMPARE(h->AchseX()->labelsBrush().color().alpha(), 255);
         QVERIFY(h->AchseX()->isLineVisible());
 
         QVERIFY(ImNaechstenDialog<Grafikanpassung>(
