@@ -31,6 +31,11 @@ void DiagrammeDialog::DefinitionClick() {
 }
 
 void DiagrammeDialog::ErgebnisZeigen(const Ergebnis& ergebnis) {
+    // A refused input leaves both charts as they were (greyed when the data changed).
+    if (ergebnis.Diagramme.empty()) {
+        Testdialog::ErgebnisZeigen(ergebnis);
+        return;
+    }
     Grafikdialog::ErgebnisZeigen(ergebnis);
     if (ergebnis.Diagramme.size() < 2) Grafik(1)->Sperren();
 }

@@ -2,7 +2,8 @@
 // "Diagramme": the frame with the pages "Punktdiagramm" and "Histogramm" and the class list as the
 // page "Klassen" after them (the report's page, renamed and moved). The edits "Klassenanzahl" and
 // "Klassenbreite" are usable only while their item of "Histogramm: Definition" is chosen. A
-// computation shows the point diagram; without classes the histogram page is emptied and locked.
+// computation shows the point diagram; without classes the histogram page is emptied and locked; a
+// refused input leaves both charts as they were.
 #include "gui/grafik/grafikdialog.h"
 
 class QButtonGroup;

@@ -121,6 +121,14 @@ private slots:
         QCOMPARE(d->Grafik(1)->Chart()->Saeulenreihe("Series1")->upperSeries()->points(),
                  (QList<QPointF>{{-0.5, 3}, {0.5, 3}}));
 
+        // A refused option leaves both charts.
+        Radio(d, "Histogramm_Definition", 1);
+        d->RechnenBtnClick();
+        QCOMPARE(d->Seiten()->currentIndex(), 1);
+        QVERIFY(hAnpassen->isEnabled());
+        QCOMPARE(d->Grafik(1)->Chart()->Saeulenreihe("Series1")->upperSeries()->count(), 2);
+        Radio(d, "Histogramm_Definition", 0);
+
         Spalte(d, 0, {"5", "5", "5", "5", "5", "5", "5", "5", "5"});
         d->RechnenBtnClick();
         QCOMPARE(d->Seiten()->currentIndex(), 0);
