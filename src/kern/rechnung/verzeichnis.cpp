@@ -5,6 +5,10 @@
 #include "kern/verfahren/eine_stichprobe/normvert.h"
 #include "kern/verfahren/eine_stichprobe/t_test_1.h"
 #include "kern/verfahren/eine_stichprobe/wilcoxon.h"
+#include "kern/verfahren/haeufigkeiten/binomialtest.h"
+#include "kern/verfahren/haeufigkeiten/exakt_fisher.h"
+#include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
+#include "kern/verfahren/haeufigkeiten/prozentwerte.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/u_test.h"
@@ -20,6 +24,10 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TU_Test::Beschreibung(),     &TRandom_U::Beschreibung(),   &TRandom_A::Beschreibung(),
         &TAnpassung::Beschreibung(),
         &TDiagramme::Beschreibung(),
+        &TBinom::Beschreibung(),
+        &TProzentwerte::Beschreibung(),
+        &TMeFeld::Beschreibung(),
+        &TExaktFisher::Beschreibung(),
     };
     return alle;
 }

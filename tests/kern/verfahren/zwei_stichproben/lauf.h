@@ -11,6 +11,15 @@ namespace vek::test {
 
 using Zeilen = std::vector<std::string>;
 
+// A grid of `spalten` x `zeilen` cells, its columns filled from the top with the given texts.
+inline Tabelle Spalten(int spalten, int zeilen, const std::vector<Zeilen>& inhalt) {
+    Tabelle t(spalten, zeilen);
+    for (std::size_t j = 0; j < inhalt.size(); ++j)
+        for (std::size_t i = 0; i < inhalt[j].size(); ++i)
+            t.Setzen(static_cast<int>(j) + 1, static_cast<int>(i) + 1, inhalt[j][i]);
+    return t;
+}
+
 struct Lauf {
     const Verfahren& verfahren;
     FesteUhr uhr{{2024, 5, 6, 9, 30, 0}};
@@ -20,11 +29,12 @@ struct Lauf {
     // The procedure `name` on the two columns, its option fields at their defaults.
     Lauf(const std::string& name, const Zeilen& spalte1, const Zeilen& spalte2,
          std::vector<std::string> vorgaben = {})
+        : Lauf(name, Spalten(2, 998, {spalte1, spalte2}), std::move(vorgaben)) {}
+
+    // The procedure `name` on the grid `t`.
+    Lauf(const std::string& name, Tabelle t, std::vector<std::string> vorgaben = {})
         : verfahren(*VerfahrenNamens(name)), antworten(std::move(vorgaben)) {
-        Tabelle t(2, 998);
-        for (std::size_t i = 0; i < spalte1.size(); ++i) t.Setzen(1, static_cast<int>(i) + 1, spalte1[i]);
-        for (std::size_t i = 0; i < spalte2.size(); ++i) t.Setzen(2, static_cast<int>(i) + 1, spalte2[i]);
-        eingabe.Tabellen = {t};
+        eingabe.Tabellen = {std::move(t)};
         eingabe.Zeit = &uhr;
         std::vector<std::string> namen;
         for (const Feldbeschreibung& f : verfahren.Felder) {

@@ -1,0 +1,117 @@
+// The exact test over 2 x c tables: T and K against a brute-force enumeration in R, p against
+// fisher.test (tests/referenz/fisher_erweiterung.R), the report slots, the bounds.
+#include "kern/verfahren/haeufigkeiten/fisher_erweiterung.h"
+
+#include <gtest/gtest.h>
+
+namespace vek {
+namespace {
+
+struct Umgebung {
+    FesteUhr uhr{{2024, 5, 6, 9, 30, 0}};
+    Zeitlimit limit{uhr, 1};
+    GlobaleOptionen optionen;
+    Formateinstellungen format;
+    Zahlformat zahlen{optionen, format};
+    Fisherergebnis Rechnen(const std::vector<std::int64_t>& a, const std::vector<std::int64_t>& b,
+                           bool hypothesen = true) {
+        return FisherErweiterung(TafelAus(a, b), 0.05, limit, zahlen, hypothesen);
+    }
+};
+
+TEST(FisherErweiterung, GegenAufzaehlungUndFisherTest) {
+    // T and K by enumeration, p from fisher.test: relative 1e-10 (sums of logarithms of factorials).
+    const struct {
+        std::vector<std::int64_t> a, b;
+        std::uint64_t T, K;
+        double p;
+    } faelle[] = {
+        {{3, 1}, {1, 3}, 5, 4, 0.48571428571428582},
+        {{10, 2, 3}, {1, 8, 4}, 75, 30, 0.0034193005959057819},
+        {{5, 5, 5, 5}, {5, 5, 5, 5}, 891, 891, 1},
+        {{0, 4, 7, 2, 9}, {6, 3, 1, 5, 2}, 2975, 1266, 0.0017876570705419577},
+        {{12, 0, 3, 8, 1, 2}, {4, 6, 2, 1, 5, 3}, 15666, 6684, 0.001019360483037089},
+        // Many tables share the observed probability through other products; the tolerance counts them.
+        {{2, 3, 2, 3, 2, 3, 2}, {3, 2, 3, 2, 3, 2, 3}, 24017, 24017, 1},
+    };
+    for (const auto& f : faelle) {
+        Umgebung u;
+        const Fisherergebnis e = u.Rechnen(f.a, f.b);
+        ASSERT_TRUE(e.Gezaehlt());
+        EXPECT_EQ(e.Tafeln, Zaehler(f.T)) << f.T;
+        EXPECT_EQ(e.Extreme, Zaehler(f.K)) << f.T;
+        EXPECT_NEAR(static_cast<double>(e.p), f.p, 1e-10 * f.p) << f.T;
+        // The samples swapped: the same tables.
+        const Fisherergebnis g = u.Rechnen(f.b, f.a);
+        EXPECT_EQ(g.Extreme, Zaehler(f.K)) << f.T;
+    }
+    const struct {
+        std::vector<std::int64_t> a, b;
+        double p;
+    } grosse[] = {
+        {{20, 15, 12, 30, 8, 14, 11, 9}, {10, 22, 18, 12, 16, 9, 13, 21}, 0.0021257647699276399},
+    };
+    for (const auto& f : grosse) {
+        Umgebung u;
+        const Fisherergebnis e = u.Rechnen(f.a, f.b);
+        ASSERT_TRUE(e.Gezaehlt());
+        EXPECT_NEAR(static_cast<double>(e.p), f.p, 1e-9 * f.p) << f.p;
+    }
+}
+
+TEST(FisherErweiterung, Berichtszeilen) {
+    Umgebung u;
+    const Fisherergebnis e = u.Rechnen({10, 2, 3}, {1, 8, 4});
+    std::vector<std::string> z;
+    e.Zeilen.Anhaengen(z, 1, 11);
+    EXPECT_EQ(z,
+              (std::vector<std::string>{
+                  "Die Wahrscheinlichkeit, die beobachteten Häufigkeiten zufällig zu erhalten "
+                  "(Punktwahrscheinlichkeit), beträgt p' = 0,000463",
+                  "",
+                  "Nullhypothese: Die beiden Stichproben unterscheiden sich nicht.",
+                  "Alternativhypothese: Die beiden Stichproben unterscheiden sich.",
+                  "",
+                  "Bei fixierten Randsummen können 75 verschiedene Tafeln gebildet werden.",
+                  "Davon haben 30 eine höchstens so große Punktwahrscheinlichkeit wie die beobachtete Tafel.",
+                  "",
+                  "Die Wahrscheinlichkeit, den beobachteten p-Wert oder einen extremeren zufällig zu "
+                  "erhalten, beträgt p (zweiseitig) = 0,003419",
+                  "",
+                  "Bei einem Signifikanzniveau von 0,05 kann damit die Nullhypothese verworfen werden.",
+              }));
+    std::vector<std::string> ohne;
+    u.Rechnen({10, 2, 3}, {1, 8, 4}, false).Zeilen.Anhaengen(ohne, 1, 11);
+    EXPECT_EQ(ohne.size(), 6u);
+}
+
+TEST(FisherErweiterung, ZuGrosseSumme) {
+    Umgebung u;
+    const Fisherergebnis e = u.Rechnen({1000, 3, 2}, {751, 4, 5});
+    EXPECT_TRUE(e.ZuGross);
+    std::vector<std::string> z;
+    e.Zeilen.Anhaengen(z, 1, 11);
+    EXPECT_EQ(z, (std::vector<std::string>{"Die Zahlen sind zu groß.",
+                                           "Eine Berechnung ist leider nicht möglich."}));
+    EXPECT_FALSE(u.Rechnen({1000, 3, 2}, {750, 4, 5}).ZuGross);
+}
+
+TEST(FisherErweiterung, ZaehlerUeber64Bit) {
+    // 2 x 20 with 60 per category and m = 600: T = sum over compositions, far above 2^64. The count
+    // against a product of binomials: with R_i = 1 for all i, T = C(c, m) exactly; here a check of
+    // the 256-bit arithmetic on C(20, 10) * 3^... is indirect, so compare with the closed form for
+    // R_i = 1: 2 x 20 table of ones and zeros with m = 10 gives C(20, 10) = 184756 tables.
+    Umgebung u;
+    std::vector<std::int64_t> a(20, 0), b(20, 0);
+    for (int i = 0; i < 10; ++i) a[static_cast<std::size_t>(i)] = 1;
+    for (int i = 10; i < 20; ++i) b[static_cast<std::size_t>(i)] = 1;
+    const Fisherergebnis e = u.Rechnen(a, b);
+    EXPECT_EQ(e.Tafeln, Zaehler(184756));
+    EXPECT_EQ(e.Extreme, Zaehler(184756));  // all equally probable
+    Zaehler gross(1ULL << 63);
+    gross = gross * Zaehler(1ULL << 63) * Zaehler(1000);
+    EXPECT_EQ(gross.Text(), "85070591730234615865843651857942052864000");
+}
+
+}  // namespace
+}  // namespace vek

@@ -1,0 +1,36 @@
+# Reference values of the exact test over 2 x c tables with fixed margins:
+# p from fisher.test, T (tables with the margins) and K (tables no more probable than the observed
+# one, relative tolerance 1e-7 as fisher.test uses) by brute-force enumeration.
+#   Rscript tests/referenz/fisher_erweiterung.R
+brute <- function(a, b) {
+  R <- a + b; m <- sum(b); N <- sum(R)
+  lp <- function(x) sum(lchoose(R, x)) - lchoose(N, m)
+  obs <- lp(b)
+  grids <- expand.grid(lapply(R, function(r) 0:r))
+  grids <- grids[rowSums(grids) == m, , drop = FALSE]
+  l <- apply(grids, 1, lp)
+  c(T = nrow(grids), K = sum(l <= obs + log1p(1e-7)), p = sum(exp(l[l <= obs + log1p(1e-7)])))
+}
+faelle <- list(
+  list(a = c(3, 1), b = c(1, 3)),
+  list(a = c(10, 2, 3), b = c(1, 8, 4)),
+  list(a = c(5, 5, 5, 5), b = c(5, 5, 5, 5)),
+  list(a = c(0, 4, 7, 2, 9), b = c(6, 3, 1, 5, 2)),
+  list(a = c(12, 0, 3, 8, 1, 2), b = c(4, 6, 2, 1, 5, 3)),
+  list(a = c(2, 3, 2, 3, 2, 3, 2), b = c(3, 2, 3, 2, 3, 2, 3))
+)
+for (f in faelle) {
+  tab <- rbind(f$a, f$b)
+  br <- brute(f$a, f$b)
+  cat(sprintf("{{%s}, {%s}, %d, %d, %.17g, %.17g},\n", paste(f$a, collapse = ", "),
+              paste(f$b, collapse = ", "), br[["T"]], br[["K"]], fisher.test(tab)$p.value, br[["p"]]))
+}
+# Larger tables, p only (fisher.test):
+grosse <- list(
+  list(a = c(20, 15, 12, 30, 8, 14, 11, 9), b = c(10, 22, 18, 12, 16, 9, 13, 21)),
+  list(a = c(40, 35, 20, 31, 28, 16, 22, 19, 25, 30), b = c(33, 41, 25, 18, 30, 24, 17, 28, 20, 26))
+)
+for (f in grosse) {
+  cat(sprintf("{{%s}, {%s}, %.17g},\n", paste(f$a, collapse = ", "), paste(f$b, collapse = ", "),
+              fisher.test(rbind(f$a, f$b), workspace = 2e8)$p.value))
+}
