@@ -7,6 +7,7 @@
 #include "gui/dialoge/anpassung.h"
 #include "gui/dialoge/deskriptiv.h"
 #include "gui/dialoge/diagramme.h"
+#include "gui/dialoge/mefeld.h"
 #include "gui/dialoge/random_u.h"
 #include "gui/grafik/grafikdialog.h"
 #include "gui/rahmen/testdialog.h"
@@ -25,6 +26,7 @@ const std::map<std::string, Dialogbau>& EigeneDialoge() {
         {"RandomUDialog", [](const Verfahren& v) { return new RandomUDialog(v); }},
         {"AnpassungDialog", [](const Verfahren& v) { return new AnpassungDialog(v); }},
         {"DiagrammeDialog", [](const Verfahren& v) { return new DiagrammeDialog(v); }},
+        {"MeFeldDialog", [](const Verfahren& v) { return new MeFeldDialog(v); }},
     };
     return dialoge;
 }

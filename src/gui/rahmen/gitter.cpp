@@ -53,6 +53,7 @@ bool GitterModell::setData(const QModelIndex& index, const QVariant& wert, int r
 
 Qt::ItemFlags GitterModell::flags(const QModelIndex& index) const {
     if (!index.isValid()) return Qt::NoItemFlags;
+    if (nurLesen_) return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 

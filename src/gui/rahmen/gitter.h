@@ -9,8 +9,8 @@
 
 #include "kern/eingabe/auswahl.h"
 #include "kern/eingabe/tabelle.h"
-#include "kern/rueckfragen.h"
 #include "kern/rechnung/rechnung.h"
+#include "kern/rueckfragen.h"
 
 class QLineEdit;
 class QMenu;
@@ -40,8 +40,11 @@ public:
         Geaendert(bereich);
     }
     void Geaendert(Zellbereich bereich);
+    // A result grid: shown, selected and copied, never edited.
+    void NurLesen() { nurLesen_ = true; }
 
 private:
+    bool nurLesen_ = false;
     Tabellenbeschreibung form_;
     Tabelle tabelle_;
 };

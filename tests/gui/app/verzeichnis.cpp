@@ -134,9 +134,11 @@ private slots:
         for (const auto& e : HilfeverzeichnisLesen(Lesen(Hilfe + "inhalt.txt")))
             inhalt.insert(e.Seite.substr(0, e.Seite.find('#')));
         for (const Verfahren* v : AlleVerfahren()) {
-            const std::size_t seiten = 3 + v->Grafikseiten.size();
+            const std::size_t seiten = 3 + v->Grafikseiten.size() + v->Ergebnistabellen.size();
             if (v->Hilfekontexte.empty() || v->Hilfekontexte.size() > seiten)
-                Luecke(*v, ".Hilfekontexte: eine Nummer je Seite (Daten, Optionen, Ergebnis, Grafikseiten)");
+                Luecke(*v,
+                       ".Hilfekontexte: eine Nummer je Seite (Daten, Optionen, Ergebnis, Grafikseiten, "
+                       "Ergebnistabellen)");
             for (int nummer : v->Hilfekontexte) {
                 const auto k = kontexte.find(nummer);
                 if (k == kontexte.end()) {
