@@ -75,6 +75,11 @@ public:
     }
 
     Zaehler Tafeln() const { return anzahl_[Knoten(0, 0)]; }
+    // Stopped because the undecided partial tables would exceed the memory bound.
+    bool SpeicherVoll() const { return speicherVoll_; }
+
+    // About 48 bytes each: the bound keeps the engine within some 400 MB.
+    static constexpr std::size_t GroessteBuendelzahl = 8'000'000;
 
     // K and p for the threshold `grenze` on the log-product. False when stopped.
     // The bundles of a node are sorted by their partial log-product; for each count x of the next
@@ -86,15 +91,18 @@ public:
         long double summe = 0;
         std::vector<std::vector<Pfad>> jetzt(Ix(m_) + 1), naechste(Ix(m_) + 1);
         jetzt[0].push_back({0.0L, 1});
+        gespeichert_ = 1;
         std::vector<Zaehler> kumAnzahl;
         std::vector<long double> kumGewicht;
         std::uint32_t takt = 0;
-        for (std::size_t k = 0; k < c_; ++k) {
+        for (std::size_t k = 0; k + 2 < c_; ++k) {
             limit_.Fortschritt(static_cast<double>(k) / static_cast<double>(c_));
             for (std::int64_t s = Von(k); s <= Bis(k); ++s) {
                 std::vector<Pfad>& pfade = jetzt[Ix(s)];
                 if (pfade.empty()) continue;
+                const std::size_t vorher = pfade.size();
                 Buendeln(pfade);
+                gespeichert_ -= vorher - pfade.size();
                 // Prefix sums of the counts and of the weights exp(v - vmax).
                 const long double vmax = pfade.back().v;
                 kumAnzahl.assign(pfade.size() + 1, Zaehler{});
@@ -126,18 +134,62 @@ public:
                     std::vector<Pfad>& weiter = naechste[Ix(t)];
                     for (std::size_t i = unten; i < oben; ++i)
                         weiter.push_back({pfade[i].v + l, pfade[i].anzahl});
+                    gespeichert_ += oben - unten;
+                    if (gespeichert_ > GroessteBuendelzahl) {
+                        speicherVoll_ = true;
+                        return false;
+                    }
                     takt += static_cast<std::uint32_t>(oben - unten) + 1;
                     if (takt > 4096) {
                         takt = 0;
                         if (limit_.Anhalten()) return false;
                     }
                 }
+                gespeichert_ -= pfade.size();
                 pfade.clear();
                 pfade.shrink_to_fit();
             }
             std::swap(jetzt, naechste);
         }
+        for (std::int64_t s = Von(c_ - 2); s <= Bis(c_ - 2); ++s)
+            if (!jetzt[Ix(s)].empty() && !ZweiLetzte(s, jetzt[Ix(s)], grenze, lnGesamt, K, summe))
+                return false;
         p = std::min(1.0L, summe);
+        return true;
+    }
+
+    // The last two categories at once: with r = m - s left, f(x) = ln C(R, x) + ln C(R', r - x) is
+    // concave in x, so the completions at most as probable as the observed table are the two tails of
+    // x where f(x) <= grenze - v, found by binary search on either side of the mode.
+    bool ZweiLetzte(std::int64_t s, const std::vector<Pfad>& pfade, long double grenze, long double lnGesamt,
+                    Zaehler& K, long double& summe) {
+        const std::size_t k = c_ - 2;
+        const std::int64_t r = m_ - s;
+        const std::int64_t von = std::max<std::int64_t>(0, r - R_[k + 1]), bis = std::min(R_[k], r);
+        std::vector<long double> f;
+        for (std::int64_t x = von; x <= bis; ++x) f.push_back(LnC(R_[k], x) + LnC(R_[k + 1], r - x));
+        const std::size_t gipfel = static_cast<std::size_t>(std::max_element(f.begin(), f.end()) - f.begin());
+        const long double fmax = f[gipfel];
+        // Weights exp(f - fmax) summed from the left end and from the right end.
+        std::vector<long double> links(f.size() + 1, 0.0L), rechts(f.size() + 1, 0.0L);
+        for (std::size_t i = 0; i < f.size(); ++i) links[i + 1] = links[i] + std::exp(f[i] - fmax);
+        for (std::size_t i = f.size(); i-- > 0;) rechts[i] = rechts[i + 1] + std::exp(f[i] - fmax);
+        const auto anfang = f.begin(), mitte = f.begin() + static_cast<std::ptrdiff_t>(gipfel) + 1;
+        std::uint32_t takt = 0;
+        for (const Pfad& pf : pfade) {
+            const long double g = grenze - pf.v;
+            // Left of the mode f rises: x up to the last with f <= g; right of it f falls.
+            const std::size_t l = static_cast<std::size_t>(std::upper_bound(anfang, mitte, g) - anfang);
+            const std::size_t rb = static_cast<std::size_t>(
+                std::lower_bound(mitte, f.end(), g, [](long double w, long double h) { return w > h; }) -
+                anfang);
+            const std::uint64_t anzahl = l + (f.size() - rb);
+            if (anzahl > 0) {
+                K += pf.anzahl * Zaehler(anzahl);
+                summe += pf.anzahl.Wert() * std::exp(pf.v + fmax - lnGesamt) * (links[l] + rechts[rb]);
+            }
+            if ((++takt & 4095U) == 0 && limit_.Anhalten()) return false;
+        }
         return true;
     }
 
@@ -171,6 +223,8 @@ private:
     std::vector<std::int64_t> rest_, vor_;
     std::vector<long double> maxR_, minR_;
     std::vector<Zaehler> anzahl_;
+    std::size_t gespeichert_ = 0;  // bundles held in the current and the next stage
+    bool speicherVoll_ = false;
 };
 
 }  // namespace
@@ -239,7 +293,9 @@ Fisherergebnis FisherErweiterung(const ZweiStichprobenTafel& tafel, double alpha
     }
     if (!fertig) {
         e.Gestoppt = true;
-        z.Setzen(3, limit.Abbruchsatz("Berechnung"));
+        z.Setzen(3, netz.SpeicherVoll()
+                        ? std::string("Berechnung wegen zu großen Speicherbedarfs abgebrochen.")
+                        : limit.Abbruchsatz("Berechnung"));
         for (int j = 4; j <= 11; ++j) z.Unbenutzen(j);
         return e;
     }

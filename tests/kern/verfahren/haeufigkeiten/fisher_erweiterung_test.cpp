@@ -59,6 +59,20 @@ TEST(FisherErweiterung, GegenAufzaehlungUndFisherTest) {
     }
 }
 
+TEST(FisherErweiterung, ZwanzigKategorien) {
+    // fisher.test gives 0.0831 here (and 0.1821 for the first 19 categories), its simulation
+    // fisher.test(t, simulate.p.value = TRUE, B = 2e5) after set.seed(1) 0.1217194 (after set.seed(2),
+    // 19 categories: 0.196504); four standard errors of the simulation, 0.003, as tolerance.
+    const std::vector<std::int64_t> a{4, 2, 5, 1, 3, 6, 2, 4, 5, 3, 2, 1, 4, 3, 5, 2, 3, 4, 1, 6};
+    const std::vector<std::int64_t> b{2, 4, 1, 5, 3, 1, 4, 2, 2, 4, 5, 3, 2, 4, 1, 5, 3, 2, 5, 1};
+    Umgebung u;
+    const Fisherergebnis e = u.Rechnen(a, b);
+    ASSERT_TRUE(e.Gezaehlt());
+    EXPECT_NEAR(static_cast<double>(e.p), 0.1217194, 0.003);
+    const Fisherergebnis f = u.Rechnen({a.begin(), a.end() - 1}, {b.begin(), b.end() - 1});
+    EXPECT_NEAR(static_cast<double>(f.p), 0.196504, 0.003);
+}
+
 TEST(FisherErweiterung, Berichtszeilen) {
     Umgebung u;
     const Fisherergebnis e = u.Rechnen({10, 2, 3}, {1, 8, 4});
