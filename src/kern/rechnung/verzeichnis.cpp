@@ -11,6 +11,7 @@
 #include "kern/verfahren/haeufigkeiten/prozentwerte.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
+#include "kern/verfahren/zwei_stichproben/t_test_2.h"
 #include "kern/verfahren/zwei_stichproben/u_test.h"
 #include "kern/verfahren/zwei_stichproben/wilcoxon_2.h"
 
@@ -28,6 +29,8 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TProzentwerte::Beschreibung(),
         &TMeFeld::Beschreibung(),
         &TExaktFisher::Beschreibung(),
+        &TT_Test_2_U::Beschreibung(),
+        &TT_Test_2_A::Beschreibung(),
     };
     return alle;
 }

@@ -101,26 +101,7 @@ Ergebnis TT_Test_1::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     r.Leerzeile();
     const std::string tZeile = "     Prüfgröße t = " + r.Pruef(e.t) + " (mit " +
                                std::to_string(e.Freiheitsgrade) + " Freiheitsgraden)";
-    const Hypothesentexte& h = Vergleichswerthypothesen;
-    if (!einseitig) {
-        r.Zweiseitig({h.nullhypothese,
-                      h.alternative,
-                      {tZeile, "     Zweiseitige Irrtumswahrscheinlichkeit p = " + r.Irrtum(e.P)},
-                      e.P},
-                     *niveau);
-        return r.Ende();
-    }
-    const long double p1 = e.Mittelwert >= *mu0 ? e.P / 2 : 1 - e.P / 2;
-    const long double p2 = 1 - p1;
-    r.Einseitig({h.nullhypothese1,
-                 h.alternative1,
-                 {tZeile, "     Einseitige Irrtumswahrscheinlichkeit p1 = " + r.Irrtum(p1)},
-                 p1},
-                {h.nullhypothese2,
-                 h.alternative2,
-                 {tZeile, "     Einseitige Irrtumswahrscheinlichkeit p2 = " + r.Irrtum(p2)},
-                 p2},
-                *niveau);
+    Entscheidungsblock(r, Vergleichswerthypothesen, tZeile, e.P, einseitig, e.Mittelwert >= *mu0, *niveau);
     return r.Ende();
 }
 

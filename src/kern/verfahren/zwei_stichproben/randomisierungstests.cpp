@@ -24,6 +24,30 @@ Feldbeschreibung Voraussetzungsniveau() {
 
 }  // namespace
 
+bool UngepaartRandomisieren(Rechnung& r, const std::vector<double>& x, const std::vector<double>& y, int k,
+                            bool einseitig, double alpha) {
+    const int n1 = static_cast<int>(x.size()) - 1, n2 = static_cast<int>(y.size()) - 1;
+    const std::int32_t ppmax = AnzahlAufteilungen(n1, n2);
+    const auto R = AnzahlErfragen(r.Fragen(), ppmax, r.Format());
+    if (!R) return false;
+    Einstichprobefeld pool(x);
+    pool.insert(pool.end(), y.begin() + 1, y.end());
+    RandomisierungUngepaart(pool, n1, n2, k, ppmax, *R, einseitig, alpha, r.Optionen(), r.Format(), r.Limit())
+        .Anhaengen(r);
+    return true;
+}
+
+bool GepaartRandomisieren(Rechnung& r, const Zweistichprobenfeld& paare, int k, bool einseitig,
+                          double alpha) {
+    const int n = static_cast<int>(paare.Zeile1.size()) - 1;
+    const std::int32_t ppmax = AnzahlVorzeichenmuster(n);
+    const auto R = AnzahlErfragen(r.Fragen(), ppmax, r.Format());
+    if (!R) return false;
+    RandomisierungGepaart(paare, n, k, einseitig, ppmax, *R, alpha, r.Optionen(), r.Format(), r.Limit())
+        .Anhaengen(r);
+    return true;
+}
+
 const Verfahren& TRandom_U::Beschreibung() {
     static const Verfahren v{
         .Name = "Random_U",
@@ -87,17 +111,7 @@ Ergebnis TRandom_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         }
     }
 
-    const std::int32_t ppmax = AnzahlAufteilungen(n1, n2);
-    const auto R = AnzahlErfragen(rueckfragen, ppmax, eingabe.Format);
-    if (!R) {
-        r.SeiteBehalten();
-        return r.Ende();
-    }
-    Einstichprobefeld pool(*x);
-    pool.insert(pool.end(), y->begin() + 1, y->end());
-    const Randomisierungsergebnis erg = RandomisierungUngepaart(
-        pool, n1, n2, k, ppmax, *R, EinseitigGefragt(r), *alpha, r.Optionen(), r.Format(), r.Limit());
-    erg.Anhaengen(r);
+    if (!UngepaartRandomisieren(r, *x, *y, k, EinseitigGefragt(r), *alpha)) r.SeiteBehalten();
     return r.Ende();
 }
 
@@ -125,18 +139,7 @@ Ergebnis TRandom_A::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     if (!paare) return r.Ende();
     const auto alpha = r.Niveau("option1");
     if (!alpha) return r.Ende();
-    const int n = static_cast<int>(paare->Zeile1.size()) - 1;
-
-    const std::int32_t ppmax = AnzahlVorzeichenmuster(n);
-    const auto R = AnzahlErfragen(rueckfragen, ppmax, eingabe.Format);
-    if (!R) {
-        r.SeiteBehalten();
-        return r.Ende();
-    }
-    const Randomisierungsergebnis erg =
-        RandomisierungGepaart(*paare, n, r.Index("Test"), EinseitigGefragt(r), ppmax, *R, *alpha,
-                              r.Optionen(), r.Format(), r.Limit());
-    erg.Anhaengen(r);
+    if (!GepaartRandomisieren(r, *paare, r.Index("Test"), EinseitigGefragt(r), *alpha)) r.SeiteBehalten();
     return r.Ende();
 }
 

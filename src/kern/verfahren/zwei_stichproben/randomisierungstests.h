@@ -3,9 +3,18 @@
 // Stichproben": the samples read, for the unpaired test the normal-distribution prerequisite of the
 // statistics that assume it (with the offer of a distribution-free statistic), the question for the
 // number of permutations, and the engines of randomisierung.h.
+#include <vector>
+
 #include "kern/rechnung/rechnung.h"
 
 namespace vek {
+
+// The question for the number of rearrangements, then the engine on the samples (1-based, element 0
+// unused) with statistic k, its lines appended to the report. False when the user went back from the
+// question; the report is then left as it was.
+bool UngepaartRandomisieren(Rechnung& r, const std::vector<double>& x, const std::vector<double>& y, int k,
+                            bool einseitig, double alpha);
+bool GepaartRandomisieren(Rechnung& r, const Zweistichprobenfeld& paare, int k, bool einseitig, double alpha);
 
 class TRandom_U {
 public:
