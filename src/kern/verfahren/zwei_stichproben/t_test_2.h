@@ -30,10 +30,6 @@ TTestUngepaartErgebnis TTestUngepaart(std::span<const double> x, std::span<const
                                       double alpha, double alphaVarianz, const GlobaleOptionen& optionen,
                                       const Formateinstellungen& format);
 
-// Degrees of freedom in the statistic line: a whole number (within 1e-9) as an integer, otherwise in
-// the statistic format.
-std::string FreiheitsgradeText(long double df, const Zahlformat& zahl);
-
 class TT_Test_2_U {
 public:
     static const Verfahren& Beschreibung();

@@ -38,13 +38,15 @@ constexpr const char* Einseitig2[] = {
 // The sum of squared deviations, none for a sample without variance (its rounding residue dropped).
 long double Quadratsumme(const Zentralsummen& z) { return z.KeineVarianz ? 0.0L : z.S2; }
 
-}  // namespace
-
+// Degrees of freedom in the statistic line: a whole number (within 1e-9) as an integer, otherwise in
+// the statistic format.
 std::string FreiheitsgradeText(long double df, const Zahlformat& zahl) {
     const long double ganz = std::round(df);
     if (std::fabs(df - ganz) <= 1e-9L) return std::to_string(static_cast<long long>(ganz));
     return zahl.Pruef(df);
 }
+
+}  // namespace
 
 TTestUngepaartErgebnis TTestUngepaart(std::span<const double> x, std::span<const double> y, bool einseitig,
                                       double alpha, double alphaVarianz, const GlobaleOptionen& optionen,
