@@ -203,6 +203,14 @@ TEST(TT_Test_2_U, Grenzfaelle) {
         EXPECT_EQ(e.Seite, SeiteErgebnis);
         EXPECT_EQ(e.Zeilen.back(), "");  // the prerequisite block ends the report
     }
+    // Yes beyond 1000 values: the robust rank-order test on the samples in the grid's order.
+    Lauf robust("T_Test_2_U", quadrate(600), quadrate(401), {"ja"});
+    const Zeilen z = robust.Rechnen().Zeilen;
+    const auto als = std::find(z.begin(), z.end(), "Als Alternative wird der robuste Rangtest durchgeführt.");
+    ASSERT_NE(als, z.end());
+    EXPECT_EQ(Zeilen(als + 1, als + 4),
+              (Zeilen{"", "Stichprobengröße n(1) = 600", "Stichprobengröße n(2) = 401"}));
+    EXPECT_TRUE(Enthaelt(z, "Zweiseitige Fragestellung:"));
 }
 
 TEST(TT_Test_2_U, Alternativen) {
