@@ -222,7 +222,6 @@ struct Feldbeschreibung {
 struct Verfahren {
     std::string Name = {};           // class name without the leading T: "T_Test_1", "Normvert", ...
     std::string Fenstertitel = {};   // window caption, also the report title
-    std::string Berichtstitel = {};  // the report title where it differs from the caption
     std::vector<Tabellenbeschreibung> Tabellen = {};
     std::vector<Feldbeschreibung> Felder = {};
     // Context numbers of the help (share/hilfe/kontexte.txt) by page: "Daten", "Optionen",
@@ -241,6 +240,8 @@ struct Verfahren {
     // The dialog's own class when the frame alone does not do ("DeskriptivDialog", found in
     // gui/dialoge/dialogfabrik.cpp); empty: the frame, with chart pages when there are any.
     std::string Dialog = {};
+    // The report title where it differs from the caption; empty: the caption.
+    std::string Berichtstitel = {};
 
     // The declaration of option field `name`; nullptr when there is none.
     const Feldbeschreibung* Feld(const std::string& name) const;

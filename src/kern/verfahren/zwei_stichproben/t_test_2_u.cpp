@@ -136,7 +136,6 @@ const Verfahren& TT_Test_2_U::Beschreibung() {
     static const Verfahren v{
         .Name = "T_Test_2_U",
         .Fenstertitel = "t-Test für ungepaarte Stichproben",
-        .Berichtstitel = "t-Test für 2 ungepaarte Stichproben",
         .Tabellen = {{.Spalten = 2, .Zeilen = 998, .Spaltenkoepfe = {"Stichprobe 1", "Stichprobe 2"}}},
         .Felder = {Fragestellungsfeld(),
                    Signifikanzfeld(),
@@ -148,6 +147,7 @@ const Verfahren& TT_Test_2_U::Beschreibung() {
                     .Meldungsname = "Signifikanzniveau für Varianzvergleich"}},
         .Hilfekontexte = {150, 151, 152},
         .Rechnen = &TT_Test_2_U::Rechnen,
+        .Berichtstitel = "t-Test für 2 ungepaarte Stichproben",
     };
     return v;
 }
