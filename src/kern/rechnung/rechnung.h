@@ -220,8 +220,8 @@ struct Feldbeschreibung {
 // and listed once in verzeichnis.cpp. The registry test (tests/gui/app/verzeichnis.cpp) walks every
 // listed procedure and names what is missing.
 struct Verfahren {
-    std::string Name = {};           // class name without the leading T: "T_Test_1", "Normvert", ...
-    std::string Fenstertitel = {};   // window caption, also the report title
+    std::string Name = {};          // class name without the leading T: "T_Test_1", "Normvert", ...
+    std::string Fenstertitel = {};  // window caption, also the report title
     std::vector<Tabellenbeschreibung> Tabellen = {};
     std::vector<Feldbeschreibung> Felder = {};
     // Context numbers of the help (share/hilfe/kontexte.txt) by page: "Daten", "Optionen",
