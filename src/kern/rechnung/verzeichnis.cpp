@@ -1,4 +1,5 @@
 #include "kern/rechnung/rechnung.h"
+#include "kern/verfahren/beschreibung/ausreisser.h"
 #include "kern/verfahren/beschreibung/deskriptiv.h"
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/anpassung.h"
@@ -28,6 +29,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TProzentwerte::Beschreibung(),
         &TMeFeld::Beschreibung(),
         &TExaktFisher::Beschreibung(),
+        &TOutlier::Beschreibung(),
     };
     return alle;
 }
