@@ -18,15 +18,18 @@ namespace vek {
 // arithmetic gives the same stream bit for bit.
 class KnuthZufall {
 public:
-    explicit KnuthZufall(std::int32_t startwert);
-    double operator()() {
+    explicit KnuthZufall(std::int32_t startwert = 0);
+    // The next state mj in 0 .. 3,999,999.
+    std::int32_t Zustand() {
         if (++inext_ == 56) inext_ = 1;
         if (++inextp_ == 56) inextp_ = 1;
         std::int32_t mj = ma_[inext_] - ma_[inextp_];
         if (mj < 0) mj += Modul;
         ma_[inext_] = mj;
-        return mj * (1.0 / Modul);
+        return mj;
     }
+    // mj / 4,000,000 correctly rounded (a product with 1/4,000,000 would miss it for a third of them).
+    double operator()() { return Zustand() / static_cast<double>(Modul); }
 
 private:
     static constexpr std::int32_t Modul = 4000000;

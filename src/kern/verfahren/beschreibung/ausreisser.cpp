@@ -185,7 +185,8 @@ const char* const Testnamen[] = {"Boxplot-Kriterien für extreme Ausreißer",
 void Bereinigen(Ergebnis& e, bool bereinigt, std::span<const double> werte, const Bericht& b) {
     if (!bereinigt) return;
     Tabelle t(1, std::max<int>(1, static_cast<int>(werte.size())));
-    for (std::size_t i = 0; i < werte.size(); ++i) t.Setzen(1, static_cast<int>(i) + 1, b.Allgemein(werte[i]));
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        t.Setzen(1, static_cast<int>(i) + 1, b.Allgemein(werte[i]));
     e.Ergebnistabellen = {std::move(t)};
 }
 
@@ -329,8 +330,8 @@ Ergebnis TOutlier::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     }
     const std::string grubbsFrage = " zu groß!\n\rSoll der Grubbs-Test durchgeführt werden?";
     if ((t == 2 && n >= 51) || (t == 4 && n >= 151)) {
-        if (!rueckfragen.FrageJaNein(std::string("Stichprobe für ") + (t == 2 ? "Dixon" : "David-Hartley-Pearson") +
-                                     "-Test" + grubbsFrage)) {
+        if (!rueckfragen.FrageJaNein(std::string("Stichprobe für ") +
+                                     (t == 2 ? "Dixon" : "David-Hartley-Pearson") + "-Test" + grubbsFrage)) {
             Ergebnis e = r.Ende();
             e.Seite = SeiteOptionen;
             return e;
