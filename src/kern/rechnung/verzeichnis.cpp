@@ -1,5 +1,6 @@
 #include "kern/rechnung/rechnung.h"
 #include "kern/verfahren/beschreibung/ausreisser.h"
+#include "kern/verfahren/beschreibung/box_cox.h"
 #include "kern/verfahren/beschreibung/deskriptiv.h"
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/anpassung.h"
@@ -30,6 +31,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TMeFeld::Beschreibung(),
         &TExaktFisher::Beschreibung(),
         &TOutlier::Beschreibung(),
+        &TOutlier::Beschreibung(),    &TBox_Cox::Beschreibung(),
     };
     return alle;
 }
