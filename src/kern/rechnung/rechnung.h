@@ -240,6 +240,9 @@ struct Verfahren {
     // The dialog's own class when the frame alone does not do ("DeskriptivDialog", found in
     // gui/dialoge/dialogfabrik.cpp); empty: the frame, with chart pages when there are any.
     std::string Dialog = {};
+    // The grids of the result-grid pages, one per entry of Ergebnistabellen (their column captions,
+    // "Stichprobe'"); a page without one shows the result's columns without captions.
+    std::vector<Tabellenbeschreibung> Ergebnisformen = {};
 
     // The declaration of option field `name`; nullptr when there is none.
     const Feldbeschreibung* Feld(const std::string& name) const;

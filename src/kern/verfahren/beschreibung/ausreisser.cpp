@@ -287,6 +287,7 @@ const Verfahren& TOutlier::Beschreibung() {
         .Hilfekontexte = {97, 98, 99, 100},
         .Rechnen = &TOutlier::Rechnen,
         .Ergebnistabellen = {"Bereinigte Daten"},
+        .Ergebnisformen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe'"}}},
     };
     return v;
 }

@@ -142,6 +142,7 @@ const Verfahren& TBox_Cox::Beschreibung() {
         .Hilfekontexte = {65, 66, 67, 68},
         .Rechnen = &TBox_Cox::Rechnen,
         .Ergebnistabellen = {"Transformierte Daten"},
+        .Ergebnisformen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe x'"}}},
     };
     return v;
 }
