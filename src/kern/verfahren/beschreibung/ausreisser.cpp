@@ -284,7 +284,7 @@ const Verfahren& TOutlier::Beschreibung() {
                     .Typ = Feldbeschreibung::Art::Haken,
                     .Beschriftung = "  Bereinigte Daten ausgeben",
                     .Vorgabe = "an"}},
-        .Hilfekontexte = {97, 98, 99, 100},
+        .Hilfekontexte = {30, 31, 32, 33},
         .Rechnen = &TOutlier::Rechnen,
         .Ergebnistabellen = {"Bereinigte Daten"},
         .Ergebnisformen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe'"}}},

@@ -139,7 +139,7 @@ const Verfahren& TBox_Cox::Beschreibung() {
                     .Typ = Feldbeschreibung::Art::Haken,
                     .Beschriftung = "  Transformierte Daten ausgeben",
                     .Vorgabe = "an"}},
-        .Hilfekontexte = {65, 66, 67, 68},
+        .Hilfekontexte = {20, 21, 22, 23},
         .Rechnen = &TBox_Cox::Rechnen,
         .Ergebnistabellen = {"Transformierte Daten"},
         .Ergebnisformen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe x'"}}},
