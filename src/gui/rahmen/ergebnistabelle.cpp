@@ -1,6 +1,8 @@
 #include "gui/rahmen/ergebnistabelle.h"
 
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,7 +19,11 @@ Ergebnistabellenseite::Ergebnistabellenseite(const Tabellenbeschreibung& form, Q
     gitter_ = new Gitter(form, this);
     gitter_->setObjectName(QStringLiteral("tabelle2"));
     gitter_->FragenSetzen(fragen);
-    gitter_->setMinimumSize(300, 380);
+    // As wide as its columns, as the data grids are.
+    const int inhalt = gitter_->verticalHeader()->sizeHint().width() + gitter_->horizontalHeader()->length() +
+                       gitter_->verticalScrollBar()->sizeHint().width() + 2 * gitter_->frameWidth();
+    gitter_->setMinimumSize(std::min(inhalt, 260 + 100 * std::min(form.Spalten, 4)), 380);
+    gitter_->setMaximumWidth(std::max(inhalt, gitter_->minimumWidth()));
     auto* knoepfe = new QVBoxLayout;
     const auto knopf = [&](const char* name, const QString& text) {
         auto* k = new QPushButton(text, this);
