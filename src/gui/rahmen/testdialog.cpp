@@ -299,6 +299,18 @@ int Testdialog::SeiteHinzufuegen(QWidget* seite, const QString& titel) {
                                    titel);
 }
 
+void Testdialog::ErgebnisseiteAnHaken(const QString& haken, int i) {
+    auto* k = TabSheet2->findChild<QCheckBox*>(haken);
+    Ergebnistabellenseite* seite = Ergebnisseite(i);
+    if (!k) return;
+    const auto zeigen = [this, seite](bool an) {
+        PageControl1->setTabVisible(PageControl1->indexOf(seite), an);
+        if (!an) seite->Leeren();
+    };
+    connect(k, &QCheckBox::toggled, this, zeigen);
+    zeigen(k->isChecked());
+}
+
 void Testdialog::FeldHinzufuegen(const std::string& name, std::function<std::string()> leser) {
     felder_[name] = std::move(leser);
 }

@@ -43,6 +43,10 @@ public:
         return ergebnisseiten_.at(static_cast<std::size_t>(i));
     }
 
+    // The check box `haken` of the options page shows result-grid page i while it is ticked; unticking
+    // also empties the page.
+    void ErgebnisseiteAnHaken(const QString& haken, int i = 0);
+
     // A further page (e.g. "Grafik"), before the result-grid pages; returns its index.
     int SeiteHinzufuegen(QWidget* seite, const QString& titel);
     // An option field read at each computation (edit text, radio index, "an"/"aus").

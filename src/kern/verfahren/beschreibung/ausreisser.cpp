@@ -287,6 +287,7 @@ const Verfahren& TOutlier::Beschreibung() {
         .Hilfekontexte = {30, 31, 32, 33},
         .Rechnen = &TOutlier::Rechnen,
         .Ergebnistabellen = {"Bereinigte Daten"},
+        .Dialog = "OutlierDialog",
         .Ergebnisformen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe'"}}},
     };
     return v;

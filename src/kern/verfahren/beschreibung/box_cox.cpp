@@ -142,6 +142,7 @@ const Verfahren& TBox_Cox::Beschreibung() {
         .Hilfekontexte = {20, 21, 22, 23},
         .Rechnen = &TBox_Cox::Rechnen,
         .Ergebnistabellen = {"Transformierte Daten"},
+        .Dialog = "BoxCoxDialog",
         .Ergebnisformen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe x'"}}},
     };
     return v;
