@@ -132,6 +132,16 @@ TEST(Ausreissersimulation, ZaehltWieUnabhaengigeUmsetzung) {
     }
 }
 
+TEST(Ausreissersimulation, JederDurchgangBeginntNeu) {
+    // A pass of one sample of 3 values leaves the polar method's second value unused. The next pass
+    // must not take it: every pass reseeds and drops the kept value, so it counts as a fresh start
+    // does (ausreisser_zufall.R: 1010, as in ZaehltWieUnabhaengigeUmsetzung).
+    const Ohne uhr;
+    Zeitlimit limit(uhr, 0);
+    ASSERT_TRUE(SimulierteUeberschreitungen(Ausreissertest::Dixon, 3, true, 0.5, limit, 1));
+    EXPECT_EQ(SimulierteUeberschreitungen(Ausreissertest::Dixon, 3, true, 0.5, limit, 2000), 1010);
+}
+
 TEST(Ausreissersimulation, KritischeWerte) {
     // Published one-sided 5% points: Grubbs (Grubbs and Beck 1972) n = 10: 2.176, n = 20: 2.557;
     // Dixon (Dixon 1951) r10 n = 3: 0.941, n = 5: 0.642, r11 n = 10: 0.477; David, Hartley and
