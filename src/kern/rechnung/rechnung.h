@@ -225,7 +225,8 @@ struct Verfahren {
     std::vector<Tabellenbeschreibung> Tabellen = {};
     std::vector<Feldbeschreibung> Felder = {};
     // Context numbers of the help (share/hilfe/kontexte.txt) by page: "Daten", "Optionen",
-    // "Ergebnis", then the chart pages; the last one also serves every further page.
+    // "Ergebnis", then the chart pages, then the result-grid pages; the last one also serves every
+    // further page.
     std::vector<int> Hilfekontexte = {};
     std::function<Ergebnis(const Eingabe&, Rueckfragen&)> Rechnen = {};
     // Further pages that each show a chart, after "Ergebnis" ("Grafik"); Ergebnis::Diagramme[i]
