@@ -30,7 +30,6 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TProzentwerte::Beschreibung(),
         &TMeFeld::Beschreibung(),
         &TExaktFisher::Beschreibung(),
-        &TOutlier::Beschreibung(),
         &TOutlier::Beschreibung(),    &TBox_Cox::Beschreibung(),
     };
     return alle;

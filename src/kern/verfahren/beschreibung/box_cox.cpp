@@ -139,7 +139,7 @@ const Verfahren& TBox_Cox::Beschreibung() {
                     .Typ = Feldbeschreibung::Art::Haken,
                     .Beschriftung = "  Transformierte Daten ausgeben",
                     .Vorgabe = "an"}},
-        .Hilfekontexte = {20, 21, 22, 23},
+        .Hilfekontexte = {25, 26, 27, 28},
         .Rechnen = &TBox_Cox::Rechnen,
         .Ergebnistabellen = {"Transformierte Daten"},
         .Dialog = "BoxCoxDialog",
