@@ -155,12 +155,12 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     ergKnoepfe->addStretch();
     ergebnis->addLayout(ergKnoepfe);
 
-    // The result grids, each on a page of its own.
-    for (std::size_t i = 0; i < verfahren.Ergebnistabellen.size(); ++i) {
-        const Tabellenbeschreibung form =
-            i < verfahren.Ergebnisformen.size() ? verfahren.Ergebnisformen[i] : Tabellenbeschreibung{};
-        auto* seite =
-            new Ergebnistabellenseite(form, QString::fromStdString(verfahren.Fenstertitel), fragen_.get());
+    // The result grids the frame shows, each on a page of its own: those declared with their form
+    // (Verfahren::Ergebnisformen); a dialog of its own may show its result grids itself.
+    for (std::size_t i = 0; i < verfahren.Ergebnisformen.size() && i < verfahren.Ergebnistabellen.size();
+         ++i) {
+        auto* seite = new Ergebnistabellenseite(
+            verfahren.Ergebnisformen[i], QString::fromStdString(verfahren.Fenstertitel), fragen_.get());
         seite->setObjectName(QStringLiteral("Ergebnistabelle%1").arg(i + 1));
         PageControl1->addTab(seite, QString::fromStdString(verfahren.Ergebnistabellen[i]));
         ergebnisseiten_.push_back(seite);
