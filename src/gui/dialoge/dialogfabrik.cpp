@@ -5,6 +5,7 @@
 #include <map>
 
 #include "gui/dialoge/anpassung.h"
+#include "gui/dialoge/ausreisser.h"
 #include "gui/dialoge/deskriptiv.h"
 #include "gui/dialoge/diagramme.h"
 #include "gui/dialoge/mefeld.h"
@@ -27,6 +28,8 @@ const std::map<std::string, Dialogbau>& EigeneDialoge() {
         {"AnpassungDialog", [](const Verfahren& v) { return new AnpassungDialog(v); }},
         {"DiagrammeDialog", [](const Verfahren& v) { return new DiagrammeDialog(v); }},
         {"MeFeldDialog", [](const Verfahren& v) { return new MeFeldDialog(v); }},
+        {"OutlierDialog", [](const Verfahren& v) { return new OutlierDialog(v); }},
+        {"BoxCoxDialog", [](const Verfahren& v) { return new BoxCoxDialog(v); }},
     };
     return dialoge;
 }

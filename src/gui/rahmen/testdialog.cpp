@@ -26,6 +26,7 @@
 #include "gui/rahmen/dateidialog.h"
 #include "gui/rahmen/datendateien.h"
 #include "gui/rahmen/drucker.h"
+#include "gui/rahmen/ergebnistabelle.h"
 #include "gui/rahmen/gitter.h"
 #include "gui/rahmen/hilfe.h"
 #include "gui/rahmen/meldungen.h"
@@ -153,6 +154,17 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     ergKnoepfe->addWidget(ErgSpeichernBtn);
     ergKnoepfe->addStretch();
     ergebnis->addLayout(ergKnoepfe);
+
+    // The result grids the frame shows, each on a page of its own: those declared with their form
+    // (Verfahren::Ergebnisformen); a dialog of its own may show its result grids itself.
+    for (std::size_t i = 0; i < verfahren.Ergebnisformen.size() && i < verfahren.Ergebnistabellen.size();
+         ++i) {
+        auto* seite = new Ergebnistabellenseite(
+            verfahren.Ergebnisformen[i], QString::fromStdString(verfahren.Fenstertitel), fragen_.get());
+        seite->setObjectName(QStringLiteral("Ergebnistabelle%1").arg(i + 1));
+        PageControl1->addTab(seite, QString::fromStdString(verfahren.Ergebnistabellen[i]));
+        ergebnisseiten_.push_back(seite);
+    }
 
     // Below the pages.
     auto* haupt = new QVBoxLayout(this);
@@ -283,7 +295,20 @@ void Testdialog::OptionsfelderAufbauen() {
 }
 
 int Testdialog::SeiteHinzufuegen(QWidget* seite, const QString& titel) {
-    return PageControl1->addTab(seite, titel);
+    return PageControl1->insertTab(PageControl1->count() - static_cast<int>(ergebnisseiten_.size()), seite,
+                                   titel);
+}
+
+void Testdialog::ErgebnisseiteAnHaken(const QString& haken, int i) {
+    auto* k = TabSheet2->findChild<QCheckBox*>(haken);
+    Ergebnistabellenseite* seite = Ergebnisseite(i);
+    if (!k) return;
+    const auto zeigen = [this, seite](bool an) {
+        PageControl1->setTabVisible(PageControl1->indexOf(seite), an);
+        if (!an) seite->Leeren();
+    };
+    connect(k, &QCheckBox::toggled, this, zeigen);
+    zeigen(k->isChecked());
 }
 
 void Testdialog::FeldHinzufuegen(const std::string& name, std::function<std::string()> leser) {
@@ -293,6 +318,7 @@ void Testdialog::FeldHinzufuegen(const std::string& name, std::function<std::str
 void Testdialog::RueckfragenSetzen(std::unique_ptr<Rueckfragen> fragen) {
     fragen_ = std::move(fragen);
     for (Gitter* g : tabellen_) g->FragenSetzen(fragen_.get());
+    for (Ergebnistabellenseite* s : ergebnisseiten_) s->FragenSetzen(fragen_.get());
 }
 
 // ---------------------------------------------------------------- show, close
@@ -423,6 +449,12 @@ void Testdialog::ErgebnisZeigen(const Ergebnis& ergebnis) {
     for (const auto& z : ergebnis.Zeilen) zeilen << QString::fromStdString(z);
     erg->setPlainText(zeilen.join(QLatin1Char('\n')));
     erg->verticalScrollBar()->setValue(0);
+    for (std::size_t i = 0; i < ergebnisseiten_.size(); ++i) {
+        if (i < ergebnis.Ergebnistabellen.size())
+            ergebnisseiten_[i]->Fuellen(ergebnis.Ergebnistabellen[i]);
+        else
+            ergebnisseiten_[i]->Leeren();
+    }
     if (ergebnis.Seite >= 0 && ergebnis.Seite < PageControl1->count())
         PageControl1->setCurrentIndex(ergebnis.Seite);
 }
@@ -435,6 +467,7 @@ void Testdialog::Ergvergrauen() {
         erg->setPalette(grau);
         vergraut_ = true;
     }
+    for (Ergebnistabellenseite* s : ergebnisseiten_) s->Vergrauen();
     emit Vergraut();
 }
 

@@ -20,6 +20,7 @@ class QVBoxLayout;
 
 namespace vek {
 
+class Ergebnistabellenseite;
 class Fortschrittsanzeige;
 class Gitter;
 class Rechenlauf;
@@ -37,7 +38,16 @@ public:
     QWidget* Optionsseite() const { return TabSheet2; }
     QVBoxLayout* Optionslayout() const { return optionslayout_; }
 
-    // A further page (e.g. "Grafik"); returns its index.
+    // The page of result grid i (Verfahren::Ergebnistabellen), after every other page.
+    Ergebnistabellenseite* Ergebnisseite(int i = 0) const {
+        return ergebnisseiten_.at(static_cast<std::size_t>(i));
+    }
+
+    // The check box `haken` of the options page shows result-grid page i while it is ticked; unticking
+    // also empties the page.
+    void ErgebnisseiteAnHaken(const QString& haken, int i = 0);
+
+    // A further page (e.g. "Grafik"), before the result-grid pages; returns its index.
     int SeiteHinzufuegen(QWidget* seite, const QString& titel);
     // An option field read at each computation (edit text, radio index, "an"/"aus").
     void FeldHinzufuegen(const std::string& name, std::function<std::string()> leser);
@@ -117,6 +127,7 @@ private:
 
     const Verfahren& verfahren_;
     std::vector<Gitter*> tabellen_;
+    std::vector<Ergebnistabellenseite*> ergebnisseiten_;
     Gitter* aktiv_ = nullptr;
     QVBoxLayout* optionslayout_ = nullptr;
     std::map<std::string, std::function<std::string()>> felder_;

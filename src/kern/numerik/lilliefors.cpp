@@ -15,33 +15,12 @@
 namespace vek {
 
 double Subtraktivgenerator::Zufall3(int& idum) {
-    constexpr double mbig = 4000000.0, mseed = 1618033.0, mz = 0.0;
     if (idum < 0) {
-        double mj = std::fmod(mseed - std::abs(idum), mbig);
-        ma_[55] = mj;
-        double mk = 1;
-        for (int i = 1; i <= 54; ++i) {
-            const int ii = (21 * i) % 55;
-            ma_[ii] = mk;
-            mk = mj - mk;
-            if (mk < mz) mk += mbig;
-            mj = ma_[ii];
-        }
-        for (int k = 1; k <= 4; ++k)
-            for (int i = 1; i <= 55; ++i) {
-                ma_[i] -= ma_[1 + (i + 30) % 55];
-                if (ma_[i] < mz) ma_[i] += mbig;
-            }
-        inext_ = 0;
-        inextp_ = 31;
+        knuth_ = KnuthZufall(idum);
         idum = 1;
     }
-    if (++inext_ == 56) inext_ = 1;
-    if (++inextp_ == 56) inextp_ = 1;
-    double mj = ma_[inext_] - ma_[inextp_];
-    if (mj < mz) mj += mbig;
-    ma_[inext_] = mj;
-    return static_cast<double>(mj * 2.5e-7L);
+    // The product in extended precision, as this generator has always given it.
+    return static_cast<double>(knuth_.Zustand() * 2.5e-7L);
 }
 
 double Subtraktivgenerator::NormalZufall(int& idum) {

@@ -6,6 +6,8 @@
 #include <array>
 #include <span>
 
+#include "kern/numerik/normalzufall.h"
+
 namespace vek {
 
 class Zeitlimit;
@@ -21,8 +23,7 @@ public:
     double NormalZufall(int& idum);
 
 private:
-    std::array<double, 56> ma_{};  // 1..55
-    int inext_ = 0, inextp_ = 0;
+    KnuthZufall knuth_;
     double gespeichert_ = 0;
     bool hatGespeichert_ = false;
 };

@@ -225,7 +225,8 @@ struct Verfahren {
     std::vector<Tabellenbeschreibung> Tabellen = {};
     std::vector<Feldbeschreibung> Felder = {};
     // Context numbers of the help (share/hilfe/kontexte.txt) by page: "Daten", "Optionen",
-    // "Ergebnis", then the chart pages; the last one also serves every further page.
+    // "Ergebnis", then the chart pages, then the result-grid pages; the last one also serves every
+    // further page.
     std::vector<int> Hilfekontexte = {};
     std::function<Ergebnis(const Eingabe&, Rueckfragen&)> Rechnen = {};
     // Further pages that each show a chart, after "Ergebnis" ("Grafik"); Ergebnis::Diagramme[i]
@@ -242,6 +243,9 @@ struct Verfahren {
     std::string Dialog = {};
     // The report title where it differs from the caption; empty: the caption.
     std::string Berichtstitel = {};
+    // The grids of the result-grid pages, one per entry of Ergebnistabellen (their column captions,
+    // "Stichprobe'"); a page without one shows the result's columns without captions.
+    std::vector<Tabellenbeschreibung> Ergebnisformen = {};
 
     // The declaration of option field `name`; nullptr when there is none.
     const Feldbeschreibung* Feld(const std::string& name) const;

@@ -1,4 +1,6 @@
 #include "kern/rechnung/rechnung.h"
+#include "kern/verfahren/beschreibung/ausreisser.h"
+#include "kern/verfahren/beschreibung/box_cox.h"
 #include "kern/verfahren/beschreibung/deskriptiv.h"
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/anpassung.h"
@@ -31,6 +33,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TExaktFisher::Beschreibung(),
         &TT_Test_2_U::Beschreibung(),
         &TT_Test_2_A::Beschreibung(),
+        &TOutlier::Beschreibung(),    &TBox_Cox::Beschreibung(),
     };
     return alle;
 }

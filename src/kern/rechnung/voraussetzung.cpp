@@ -32,13 +32,17 @@ std::string PZeile(const Bericht& bericht, const std::string& name, const Normal
 
 }  // namespace
 
+void Normalitaetszeilen(Bericht& bericht, const Normalitaetsbefund& befund, const Signifikanzniveau& niveau) {
+    bericht.Zeile(Testname(befund));
+    bericht.Zeile(PZeile(bericht, "p", befund, niveau));
+}
+
 bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x,
                                    const Signifikanzniveau& niveau, const Voraussetzungskopf& kopf) {
     const Normalitaetsbefund befund = NormalitaetPruefen(x, bericht.Optionen().StandardNV);
     const bool erfuellt = VoraussetzungErfuellt(befund.p, niveau.Wert);
     bericht.Zeile(erfuellt ? kopf.erfuellt : kopf.nichtErfuellt);
-    bericht.Zeile(Testname(befund));
-    bericht.Zeile(PZeile(bericht, "p", befund, niveau));
+    Normalitaetszeilen(bericht, befund, niveau);
     bericht.Leerzeile();
     return erfuellt;
 }

@@ -35,6 +35,10 @@ inline const Voraussetzungskopf ZweiStichprobenKopf{
     "Voraussetzung univariate Normalverteilung ist für beide Stichproben erfüllt:",
     "Voraussetzung univariate Normalverteilung ist nicht erfüllt:"};
 
+// The test's name and its "p = " line (with the level as typed), for procedures that word the rest
+// of the block themselves.
+void Normalitaetszeilen(Bericht& bericht, const Normalitaetsbefund& befund, const Signifikanzniveau& niveau);
+
 // Checks one sample, writes header, test name, "p = " line (with the level as typed) and an empty line
 // into the report, and tells whether the prerequisite is fulfilled.
 bool VoraussetzungNormalverteilung(Bericht& bericht, std::span<const double> x,
