@@ -53,7 +53,8 @@ Rechnung::Rechnung(const Eingabe& eingabe, Rueckfragen& rueckfragen, const Verfa
       rueckfragen_(rueckfragen),
       verfahren_(verfahren),
       zeitlimit_(UhrDer(eingabe), eingabe.Optionen.MaxRechenzeit, eingabe.Steuerung) {
-    Beginnen(verfahren.Fenstertitel, *eingabe.Zeit);
+    Beginnen(verfahren.Berichtstitel.empty() ? verfahren.Fenstertitel : verfahren.Berichtstitel,
+             *eingabe.Zeit);
 }
 
 const Feldbeschreibung& Rechnung::Feld(const std::string& name) const {

@@ -240,6 +240,8 @@ struct Verfahren {
     // The dialog's own class when the frame alone does not do ("DeskriptivDialog", found in
     // gui/dialoge/dialogfabrik.cpp); empty: the frame, with chart pages when there are any.
     std::string Dialog = {};
+    // The report's title line when it differs from the window caption; empty: the caption.
+    std::string Berichtstitel = {};
 
     // The declaration of option field `name`; nullptr when there is none.
     const Feldbeschreibung* Feld(const std::string& name) const;

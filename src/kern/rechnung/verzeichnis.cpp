@@ -9,6 +9,8 @@
 #include "kern/verfahren/haeufigkeiten/exakt_fisher.h"
 #include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
 #include "kern/verfahren/haeufigkeiten/prozentwerte.h"
+        &TKruskal::Beschreibung(),
+        &TANOVA_U::Beschreibung(),
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/u_test.h"
@@ -28,6 +30,8 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TProzentwerte::Beschreibung(),
         &TMeFeld::Beschreibung(),
         &TExaktFisher::Beschreibung(),
+        &TKruskal::Beschreibung(),
+        &TANOVA_U::Beschreibung(),
     };
     return alle;
 }
