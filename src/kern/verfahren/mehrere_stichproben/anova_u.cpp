@@ -56,7 +56,12 @@ constexpr const char* KruskalFrage = "\n\rSoll der Kruskal-Wallis-Test durchgef√
 // (at least one) until it reaches column `spalte`.
 std::string Tabulieren(std::string zeile, std::size_t spalte) {
     std::size_t breite = 0;
-    for (const unsigned char c : zeile) breite += (c & 0xC0) != 0x80;  // UTF-8 characters
+    for (const unsigned char c : zeile) {
+        if (c == '\t')
+            breite = (breite / 8 + 1) * 8;
+        else
+            breite += (c & 0xC0) != 0x80;  // UTF-8 characters
+    }
     do {
         zeile += '\t';
         breite = (breite / 8 + 1) * 8;
