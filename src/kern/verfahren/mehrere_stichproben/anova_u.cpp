@@ -69,6 +69,17 @@ std::string Tabulieren(std::string zeile, std::size_t spalte) {
     return zeile;
 }
 
+// A residual for the grid: 12 significant digits without trailing zeros, so the binary noise of x - m_j
+// (6.15 - 5.526 = 0.6240000000000006) does not show.
+std::string Residuum(long double wert, const Zahlformat& zahl) {
+    std::string text = zahl.Fest(wert, 12, 12);
+    if (text.find(zahl.Dezimaltrenner()) != std::string::npos && text.find('E') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == zahl.Dezimaltrenner()) text.pop_back();
+    }
+    return text;
+}
+
 std::string Tafelzeile(const std::string& quelle, int fg, const std::string& ss, const std::string& ms) {
     std::string zeile = Tabulieren(Tabulieren(Tabulieren(quelle, 32) + std::to_string(fg), 40) + ss, 56);
     return ms.empty() ? zeile.substr(0, zeile.find_last_not_of('\t') + 1) : zeile + ms;
@@ -224,8 +235,9 @@ Ergebnis TANOVA_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         for (int j = 1; j <= k; ++j)
             for (int i = 1; i <= feld.n(j); ++i)
                 residuen.Setzen(j, i,
-                                r.Allgemein(feld.Probe(j)[static_cast<std::size_t>(i - 1)] -
-                                            t.Mittel[static_cast<std::size_t>(j - 1)]));
+                                Residuum(feld.Probe(j)[static_cast<std::size_t>(i - 1)] -
+                                             t.Mittel[static_cast<std::size_t>(j - 1)],
+                                         r.Zahlen()));
         ergebnis.Ergebnistabellen.push_back(std::move(residuen));
     }
 
