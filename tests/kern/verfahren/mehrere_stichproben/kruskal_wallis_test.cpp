@@ -78,6 +78,31 @@ TEST(KruskalWallis, StatistikUndExakteVerteilung) {
     }
 }
 
+TEST(KruskalWallis, GrenzenDerExaktenBerechnung) {
+    struct Fall {
+        int k, N;
+        bool exakt, frage;
+    };
+    const Fall faelle[] = {{3, 11, true, false},  {3, 12, true, true},   {3, 17, true, true},
+                           {3, 18, false, false}, {4, 9, true, false},   {4, 10, true, true},
+                           {4, 14, true, true},   {4, 15, false, false}, {5, 8, true, false},
+                           {5, 9, true, true},    {5, 13, true, true},   {5, 14, false, false},
+                           {6, 6, false, false}};
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(KruskalExaktMoeglich(f.k, f.N), f.exakt) << f.k << " " << f.N;
+        EXPECT_EQ(KruskalExaktMoeglich(f.k, f.N) && KruskalExaktFragen(f.k, f.N), f.frage)
+            << f.k << " " << f.N;
+    }
+    // Sizes 1, 1, 1: all 6 arrangements have exactly the observed statistic, so p = 1; 2, 2, 2 without
+    // ties: 90 arrangements, p a multiple of 1/90 (here the 6 complete separations).
+    Kern k;
+    EXPECT_EQ(k(Feld({{1}, {2}, {3}})).p, 1.0L);
+    const Kruskalergebnis e = k(Feld({{1, 2}, {3, 4}, {5, 6}}));
+    EXPECT_TRUE(e.exakt);
+    EXPECT_EQ(e.p, 6.0L / 90);
+    EXPECT_EQ(k.antworten.Protokoll().size(), 0u);
+}
+
 TEST(KruskalWallis, Naeherungen) {
     // D3: k = 4, N = 24, never exact. F with k - 1 and N - k - 1 degrees of freedom.
     Kern k;
