@@ -1,6 +1,7 @@
 #include "gui/rahmen/tabellendialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -69,9 +70,19 @@ Tabellendialog::Tabellendialog(const Verfahren& verfahren, QWidget* eltern) : Te
         });
         connect(s.speichern, &QPushButton::clicked, this,
                 [this, i] { DatenSpeichern(this, seiten_[i].modell->Daten(), Fragen()); });
-        SeiteHinzufuegen(blatt, QString::fromStdString(name));
+        const int index = SeiteHinzufuegen(blatt, QString::fromStdString(name));
         seiten_.push_back(s);
         Fuellen(seiten_.back(), nullptr);
+        for (const Feldbeschreibung& f : verfahren.Felder) {
+            if (f.Seite != name) continue;
+            if (auto* haken = findChild<QCheckBox*>(QString::fromStdString(f.Name))) {
+                Seiten()->setTabVisible(index, haken->isChecked());
+                connect(haken, &QCheckBox::toggled, this, [this, i, index](bool an) {
+                    if (!an) Fuellen(seiten_[i], nullptr);
+                    Seiten()->setTabVisible(index, an);
+                });
+            }
+        }
         ++nummer;
     }
 }

@@ -70,6 +70,15 @@ private slots:
         SpalteFuellen(d, 0, {"4,3"});
         d->Ergvergrauen();
         QVERIFY(t->Ergebnistabelle()->palette().color(QPalette::Base) != QPalette().color(QPalette::Base));
+        // Unticking "Residuen" empties and hides the page; ticking shows it again.
+        auto* resi = d->findChild<QCheckBox*>("Resi");
+        QVERIFY(resi && resi->isChecked());
+        resi->click();
+        QVERIFY(!d->Seiten()->isTabVisible(3));
+        QVERIFY(t->Ergebnisdaten().Zelle(1, 1).empty());
+        QVERIFY(!t->Ergebnistabelle()->isEnabled());
+        resi->click();
+        QVERIFY(d->Seiten()->isTabVisible(3));
         delete d.data();
     }
 };
