@@ -9,10 +9,11 @@
 #include "kern/verfahren/haeufigkeiten/exakt_fisher.h"
 #include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
 #include "kern/verfahren/haeufigkeiten/prozentwerte.h"
-        &TKruskal::Beschreibung(),
-        &TANOVA_U::Beschreibung(),
+#include "kern/verfahren/mehrere_stichproben/anova_u.h"
+#include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
+#include "kern/verfahren/zwei_stichproben/t_test_2.h"
 #include "kern/verfahren/zwei_stichproben/u_test.h"
 #include "kern/verfahren/zwei_stichproben/wilcoxon_2.h"
 
@@ -30,6 +31,8 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TProzentwerte::Beschreibung(),
         &TMeFeld::Beschreibung(),
         &TExaktFisher::Beschreibung(),
+        &TT_Test_2_U::Beschreibung(),
+        &TT_Test_2_A::Beschreibung(),
         &TKruskal::Beschreibung(),
         &TANOVA_U::Beschreibung(),
     };
