@@ -13,7 +13,6 @@
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
-#include "kern/verfahren/zwei_stichproben/t_test_2.h"
 #include "kern/verfahren/zwei_stichproben/u_test.h"
 #include "kern/verfahren/zwei_stichproben/wilcoxon_2.h"
 
@@ -31,8 +30,6 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TProzentwerte::Beschreibung(),
         &TMeFeld::Beschreibung(),
         &TExaktFisher::Beschreibung(),
-        &TT_Test_2_U::Beschreibung(),
-        &TT_Test_2_A::Beschreibung(),
         &TKruskal::Beschreibung(),
         &TANOVA_U::Beschreibung(),
     };
