@@ -11,6 +11,7 @@
 #include "gui/dialoge/mefeld.h"
 #include "gui/dialoge/random_u.h"
 #include "gui/grafik/grafikdialog.h"
+#include "gui/rahmen/tabellendialog.h"
 #include "gui/rahmen/testdialog.h"
 #include "kern/rechnung/rechnung.h"
 
@@ -47,9 +48,10 @@ QWidget* DialogOeffnen(const std::string& klassenname, QWidget* hauptfenster) {
     if (!DialogVerfuegbar(klassenname)) return nullptr;
     const Verfahren& verfahren = *VerfahrenNamens(klassenname);
     // No parent in Qt's sense (own task-bar entry); the main window still takes it with it.
-    Testdialog* dialog = !verfahren.Dialog.empty()        ? EigeneDialoge().at(verfahren.Dialog)(verfahren)
-                         : verfahren.Grafikseiten.empty() ? new Testdialog(verfahren)
-                                                          : new Grafikdialog(verfahren);
+    Testdialog* dialog = !verfahren.Dialog.empty()         ? EigeneDialoge().at(verfahren.Dialog)(verfahren)
+                         : !verfahren.Grafikseiten.empty() ? new Grafikdialog(verfahren)
+                         : !verfahren.Ergebnistabellen.empty() ? new Tabellendialog(verfahren)
+                                                               : new Testdialog(verfahren);
     if (hauptfenster)
         QObject::connect(hauptfenster, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     dialog->show();

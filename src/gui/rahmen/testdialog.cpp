@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -138,6 +139,9 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     QFont schrift(QStringLiteral("Monospace"));
     schrift.setStyleHint(QFont::TypeWriter);
     erg->setFont(schrift);
+    // Tab stops every 8 characters, as a saved report shows in a text editor: the tables of the reports
+    // (analysis of variance) align their columns on them.
+    erg->setTabStopDistance(8 * QFontMetricsF(erg->font()).horizontalAdvance(QLatin1Char(' ')));
     // Room for a whole report line of the usual length without scrolling sideways.
     erg->setMinimumWidth(QFontMetrics(schrift).horizontalAdvance(QString(92, QLatin1Char('0'))) +
                          erg->verticalScrollBar()->sizeHint().width() + 2 * erg->frameWidth() + 8);

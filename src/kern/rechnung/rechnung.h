@@ -203,6 +203,9 @@ struct Feldbeschreibung {
     // The field's name in the messages of its checks ("Signifikanzniveau für Normalverteilung");
     // empty: the caption without its leading blanks.
     std::string Meldungsname = {};
+    // A check box that shows the result-grid page of this name (Verfahren::Ergebnistabellen) while it is
+    // ticked; unticking empties and hides the page.
+    std::string Seite = {};
 };
 
 // A procedure is this declaration and its computation; everything else is found from it: the test

@@ -11,6 +11,8 @@
 #include "kern/verfahren/haeufigkeiten/exakt_fisher.h"
 #include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
 #include "kern/verfahren/haeufigkeiten/prozentwerte.h"
+#include "kern/verfahren/mehrere_stichproben/anova_u.h"
+#include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/t_test_2.h"
@@ -34,6 +36,8 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TT_Test_2_U::Beschreibung(),
         &TT_Test_2_A::Beschreibung(),
         &TOutlier::Beschreibung(),    &TBox_Cox::Beschreibung(),
+        &TKruskal::Beschreibung(),
+        &TANOVA_U::Beschreibung(),
     };
     return alle;
 }

@@ -55,6 +55,18 @@ struct Lauf {
     }
 };
 
+// A clock that moves `schritt` ms (1 s unless given) at every reading.
+class LaufendeUhr : public Uhr {
+public:
+    explicit LaufendeUhr(std::uint32_t schritt = 1000) : schritt_(schritt) {}
+    Zeitpunkt Jetzt() const override { return {}; }
+    std::uint32_t Tickzahl() const override { return tick_ += schritt_; }
+
+private:
+    std::uint32_t schritt_;
+    mutable std::uint32_t tick_ = 0;
+};
+
 // A report written as one text, a line per line; the header with date and time and the title line
 // are put in front.
 inline Zeilen Bericht(const std::string& titel, const std::string& text) {

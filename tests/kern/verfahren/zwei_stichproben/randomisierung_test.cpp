@@ -14,6 +14,7 @@
 #include <map>
 
 #include "kern/verfahren/zwei_stichproben/anzahlfrage.h"
+#include "lauf.h"
 
 namespace vek {
 namespace {
@@ -27,6 +28,7 @@ std::ostream& operator<<(std::ostream& aus, const Zaehlungen& z) {
 }
 Zaehlungen Von(const Randomisierungsergebnis& e) { return {e.K, e.L, e.M, e.N}; }
 
+using test::LaufendeUhr;
 using Werte = std::vector<double>;
 const std::map<std::string, std::pair<Werte, Werte>> Daten = {
     {"A", {{1.83, 0.50, 1.62, 2.48, 1.68, 1.88, 1.55}, {0.878, 0.647, 0.598, 2.05, 1.06, 1.29, 1.06, 3.14}}},
@@ -294,16 +296,6 @@ TEST(Randomisierung, NullvarianzUndUnmoeglichePruefgroesse) {
     // the others until it has R of them.
     EXPECT_EQ(lauf.Ungepaart({1, 3}, {5, 5, 8}, 3, 50).N, 50);
 }
-
-// A clock that moves 1 s at every reading.
-class LaufendeUhr : public Uhr {
-public:
-    Zeitpunkt Jetzt() const override { return {}; }
-    std::uint32_t Tickzahl() const override { return tick_ += 1000; }
-
-private:
-    mutable std::uint32_t tick_ = 0;
-};
 
 // A clock that sets the cancel flag of `limit` at its n-th reading, as the "Abbrechen" button does
 // while the computation runs.
