@@ -12,6 +12,7 @@
 #include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
 #include "kern/verfahren/haeufigkeiten/prozentwerte.h"
 #include "kern/verfahren/mehrere_stichproben/anova_u.h"
+#include "kern/verfahren/mehrere_stichproben/cochran.h"
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
@@ -40,6 +41,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TKruskal::Beschreibung(),
         &TANOVA_U::Beschreibung(),
         &TFried::Beschreibung(),
+        &TCochran::Beschreibung(),
     };
     return alle;
 }

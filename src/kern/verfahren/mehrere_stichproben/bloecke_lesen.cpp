@@ -7,9 +7,9 @@
 
 namespace vek {
 
-std::optional<Mehrstichprobenfeld> BloeckeLesen(Rechnung& r) {
+bool BloeckeZaehlen(Rechnung& r, int& k, int& n) {
     const Tabelle& tabelle = r.Daten().Tabellen.at(0);
-    int k = 0;
+    k = 0;
     for (int j = 1; j <= tabelle.Spalten(); ++j)
         for (int i = 1; i <= tabelle.Zeilen() && k < j; ++i)
             if (!tabelle.Zelle(j, i).empty()) k = j;
@@ -18,16 +18,8 @@ std::optional<Mehrstichprobenfeld> BloeckeLesen(Rechnung& r) {
             if (tabelle.Zelle(j, i).empty()) return false;
         return true;
     };
-    int n = 0;
+    n = 0;
     while (n < tabelle.Zeilen() && voll(n + 1)) ++n;
-    if (k <= 2) {
-        r.Fehler({"Zu wenig Stichproben (mindestens 3 erforderlich)!", SeiteDaten});
-        return std::nullopt;
-    }
-    if (n <= 1) {
-        r.Fehler({"Zu wenig Daten (mindestens 2 Werte pro Stichprobe erforderlich)!", SeiteDaten});
-        return std::nullopt;
-    }
     bool spaeter = false;
     for (int i = n + 1; i <= tabelle.Zeilen() && !spaeter; ++i)
         for (int j = 1; j <= k && !spaeter; ++j) spaeter = !tabelle.Zelle(j, i).empty();
@@ -35,9 +27,23 @@ std::optional<Mehrstichprobenfeld> BloeckeLesen(Rechnung& r) {
         r.Fragen().Hinweis("Die " + std::to_string(k) +
                            " Stichproben sind nicht gleich groß.\n\rEs werden nur die ersten " +
                            std::to_string(n) + " Werte berücksichtigt.");
+    if (k <= 2) {
+        r.Fehler({"Zu wenig Stichproben (mindestens 3 erforderlich)!", SeiteDaten});
+        return false;
+    }
+    if (n <= 1) {
+        r.Fehler({"Zu wenig Daten (mindestens 2 Werte pro Stichprobe erforderlich)!", SeiteDaten});
+        return false;
+    }
+    return true;
+}
+
+std::optional<Mehrstichprobenfeld> BloeckeLesen(Rechnung& r) {
+    int k = 0, n = 0;
+    if (!BloeckeZaehlen(r, k, n)) return std::nullopt;
     Mehrstichprobenfeld feld;
-    if (const auto fehler =
-            ProbenUmwandeln(tabelle, std::vector<int>(static_cast<std::size_t>(k), n), r.Format(), feld)) {
+    if (const auto fehler = ProbenUmwandeln(
+            r.Daten().Tabellen.at(0), std::vector<int>(static_cast<std::size_t>(k), n), r.Format(), feld)) {
         r.Fehler(*fehler);
         return std::nullopt;
     }

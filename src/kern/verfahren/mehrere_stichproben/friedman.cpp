@@ -308,7 +308,7 @@ const Verfahren& TFried::Beschreibung() {
                                   "  Verfahren nach Siegel und Castellan", "  Wilcoxon-Tests nach Bonferroni",
                                   "  Wilcoxon-Tests nach Holm", "  Wilcoxon-Tests nach Hochberg"},
                     .Vorgabe = "1"}},
-        .Hilfekontexte = {210, 211, 212},
+        .Hilfekontexte = {220, 221, 222},
         .Rechnen = &TFried::Rechnen,
     };
     return v;
