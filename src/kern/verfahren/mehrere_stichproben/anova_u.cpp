@@ -5,6 +5,7 @@
 #include <string>
 
 #include "kern/bericht/entscheidung.h"
+#include "kern/eingabe/zahl_lesen.h"
 #include "kern/numerik/spannweite.h"
 #include "kern/numerik/varianzgleichheit.h"
 #include "kern/numerik/verteilungen.h"
@@ -13,6 +14,7 @@
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/mehrere_stichproben/paarvergleiche.h"
 #include "kern/verfahren/mehrere_stichproben/proben_lesen.h"
+#include "kern/verfahren/zwei_stichproben/t_test_2.h"
 
 namespace vek {
 
@@ -137,10 +139,13 @@ Ergebnis TANOVA_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     const double alpha = niveau->Wert;
     const int k = feld.k();
     const int verfahren = std::max(0, r.Index("Paarvergleiche"));
-    if (verfahren >= anova::TBonferroni) {
-        // The unpaired two-sample t-test these comparisons run is not part of this version yet.
-        r.Fehler({"Paarvergleiche mit t-Tests sind in dieser Version noch nicht verfügbar.", SeiteOptionen});
-        return r.Ende();
+    // The t-test pairs use option3 as their variance level even when the variance check is off; a
+    // text that is no level there counts as 0.1.
+    double alphaVarianz = 0.1;
+    if (niveauVarianz) {
+        alphaVarianz = *niveauVarianz;
+    } else if (const auto z = ZahlLesen(r.Text("option3"), r.Format()); z && *z > 0 && *z < 1) {
+        alphaVarianz = *z;
     }
 
     bool kruskal = false;
@@ -248,10 +253,33 @@ Ergebnis TANOVA_U::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
             r.Zeile("Einzelvergleiche nicht erforderlich, da das Ergebnis nicht signifikant ist.");
         } else {
             const bool snk = verfahren == anova::SNK;
+            static const char* const namen[] = {"",
+                                                "     Tukey-Test",
+                                                "     Student-Newman-Keuls-Test",
+                                                "     t-Tests nach Bonferroni",
+                                                "     t-Tests nach Holm",
+                                                "     t-Tests nach Hochberg"};
             r.Zeile("Alle " + std::to_string(k * (k - 1) / 2) + " möglichen Paarvergleiche:");
-            r.Zeile(snk ? "     Student-Newman-Keuls-Test" : "     Tukey-Test");
+            r.Zeile(namen[verfahren]);
             r.Zeile("     Signifikanzniveau = " + niveau->Text);
             r.Leerzeile();
+            if (verfahren >= anova::TBonferroni) {
+                const Anpassung anpassung = verfahren == anova::TBonferroni ? Anpassung::Bonferroni
+                                            : verfahren == anova::THolm     ? Anpassung::Holm
+                                                                            : Anpassung::Hochberg;
+                // The two-sided p of the unpaired t-test, as that test writes it.
+                const Paartest test = [&](int i, int j) -> std::optional<double> {
+                    const TTestUngepaartErgebnis e = TTestUngepaart(
+                        feld.Probe(i), feld.Probe(j), false, alpha, alphaVarianz, r.Optionen(), r.Format());
+                    if (!e.Berechenbar) return std::nullopt;
+                    return WieGeschrieben(static_cast<double>(e.p), r.Zahlen());
+                };
+                r.Zeilen(AngepassteVergleiche(k, anpassung, alpha, test, r.Zahlen(), &r.Limit(),
+                                              Zeitpruefung::NachPaar));
+                Ergebnis bericht = r.Ende();
+                bericht.Ergebnistabellen = std::move(ergebnis.Ergebnistabellen);
+                return bericht;
+            }
             std::vector<long double> lage(t.Mittel.begin(), t.Mittel.end());
             r.Zeilen(Stufenverfahren(lage, Gleichheit::Toleranz, [&](int a, int b, int spanne) {
                 const long double ma = t.Mittel[static_cast<std::size_t>(a - 1)];

@@ -96,6 +96,34 @@ TEST(ANOVA_U, GanzerBerichtMitTukey) {
     EXPECT_EQ(e.Ergebnistabellen[0].Zelle(2, 4), "0,72");
 }
 
+TEST(ANOVA_U, PaarvergleicheMitTTests) {
+    // Each pair through the unpaired t-test (Brown-Forsythe lets the variances count as equal here:
+    // pooled). R: t.test(a[[i]], a[[j]], var.equal = TRUE)$p.value for (3,1), (3,2), (2,1):
+    // 0.2724704, 0.003823465, 0.001778974; adjusted from the p as written (6 decimals).
+    struct Fall {
+        const char* verfahren;
+        Zeilen paare;
+    };
+    const Fall faelle[] = {
+        {"3",
+         {"     t-Tests nach Bonferroni", "     Signifikanzniveau = 0,05", "",
+          "     Stichprobe 3  gegen  Stichprobe 1 :  p' = 0,817410  nicht signifikant",
+          "     Stichprobe 3  gegen  Stichprobe 2 :  p' = 0,011469  signifikant",
+          "     Stichprobe 2  gegen  Stichprobe 1 :  p' = 0,005337  signifikant"}},
+        {"5",
+         {"     t-Tests nach Hochberg", "     Signifikanzniveau = 0,05", "",
+          "     Stichprobe 3  gegen  Stichprobe 1 :  p' = 0,272470  nicht signifikant",
+          "     Stichprobe 3  gegen  Stichprobe 2 :  p' = 0,007646  signifikant",
+          "     Stichprobe 2  gegen  Stichprobe 1 :  Test unnötig (sicher signifikant)"}},
+    };
+    for (const Fall& f : faelle) {
+        Mehrlauf lauf("ANOVA_U", A);
+        lauf.Feld("Normal", "aus").Feld("Paarvergleiche", f.verfahren);
+        const Ergebnis e = lauf.Rechnen();
+        EXPECT_EQ(Ab(e.Zeilen, "     t-Tests nach"), f.paare) << f.verfahren;
+    }
+}
+
 TEST(ANOVA_U, RegressionRestvarianzNullOhneFehler14) {
     // Q - C - SS_A left a tiny negative remainder here, F < 0 and error 14; the direct sum is 0 and
     // the procedure offers the Kruskal-Wallis test.
