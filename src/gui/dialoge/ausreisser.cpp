@@ -34,7 +34,6 @@ OutlierDialog::OutlierDialog(const Verfahren& verfahren, QWidget* eltern) : Test
         });
     if (auto* normtest = Optionsseite()->findChild<QCheckBox*>(QStringLiteral("Normtest")))
         connect(normtest, &QCheckBox::toggled, this, &OutlierDialog::NormtestClick);
-    ErgebnisseiteAnHaken(QStringLiteral("Bereinigt"));
     TestClick();
 }
 
@@ -52,10 +51,6 @@ void OutlierDialog::NormtestClick() {
     Freigeben(Optionsseite()->findChild<QLineEdit*>(QStringLiteral("option2")),
               normtest && normtest->isEnabled() && normtest->isChecked(), Beschreibung(),
               palette().color(QPalette::Dark));
-}
-
-BoxCoxDialog::BoxCoxDialog(const Verfahren& verfahren, QWidget* eltern) : Testdialog(verfahren, eltern) {
-    ErgebnisseiteAnHaken(QStringLiteral("Transform"));
 }
 
 }  // namespace vek

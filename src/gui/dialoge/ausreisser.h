@@ -1,7 +1,6 @@
 #pragma once
-// "Test auf Ausreißer" and "Box-Cox-Transformation": the frame, plus what their options pages do
-// beyond it. The outlier dialog greys the level, the normality check and the repetition for the two
-// box-plot rules; both show their result-grid page only while its check box is ticked.
+// "Test auf Ausreißer": the frame, plus what its options page does beyond it: the level, the
+// normality check and the repetition greyed for the two box-plot rules.
 #include "gui/rahmen/testdialog.h"
 
 class QButtonGroup;
@@ -19,12 +18,6 @@ public slots:
 
 private:
     QButtonGroup* Test = nullptr;
-};
-
-class BoxCoxDialog : public Testdialog {
-    Q_OBJECT
-public:
-    explicit BoxCoxDialog(const Verfahren& verfahren, QWidget* eltern = nullptr);
 };
 
 }  // namespace vek

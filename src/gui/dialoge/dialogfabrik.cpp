@@ -11,7 +11,6 @@
 #include "gui/dialoge/mefeld.h"
 #include "gui/dialoge/random_u.h"
 #include "gui/grafik/grafikdialog.h"
-#include "gui/rahmen/tabellendialog.h"
 #include "gui/rahmen/testdialog.h"
 #include "kern/rechnung/rechnung.h"
 
@@ -30,7 +29,6 @@ const std::map<std::string, Dialogbau>& EigeneDialoge() {
         {"DiagrammeDialog", [](const Verfahren& v) { return new DiagrammeDialog(v); }},
         {"MeFeldDialog", [](const Verfahren& v) { return new MeFeldDialog(v); }},
         {"OutlierDialog", [](const Verfahren& v) { return new OutlierDialog(v); }},
-        {"BoxCoxDialog", [](const Verfahren& v) { return new BoxCoxDialog(v); }},
     };
     return dialoge;
 }
@@ -50,8 +48,7 @@ QWidget* DialogOeffnen(const std::string& klassenname, QWidget* hauptfenster) {
     // No parent in Qt's sense (own task-bar entry); the main window still takes it with it.
     Testdialog* dialog = !verfahren.Dialog.empty()         ? EigeneDialoge().at(verfahren.Dialog)(verfahren)
                          : !verfahren.Grafikseiten.empty() ? new Grafikdialog(verfahren)
-                         : !verfahren.Ergebnistabellen.empty() ? new Tabellendialog(verfahren)
-                                                               : new Testdialog(verfahren);
+                                                           : new Testdialog(verfahren);
     if (hauptfenster)
         QObject::connect(hauptfenster, &QObject::destroyed, dialog, [dialog] { delete dialog; });
     dialog->show();

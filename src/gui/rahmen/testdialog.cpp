@@ -169,6 +169,11 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
         PageControl1->addTab(seite, QString::fromStdString(verfahren.Ergebnistabellen[i]));
         ergebnisseiten_.push_back(seite);
     }
+    // A check box declared for a result page (Feldbeschreibung::Seite) shows it, or empties and hides it.
+    for (const Feldbeschreibung& f : verfahren.Felder)
+        for (std::size_t i = 0; i < ergebnisseiten_.size(); ++i)
+            if (!f.Seite.empty() && f.Seite == verfahren.Ergebnistabellen[i])
+                ErgebnisseiteAnHaken(QString::fromStdString(f.Name), static_cast<int>(i));
 
     // Below the pages.
     auto* haupt = new QVBoxLayout(this);

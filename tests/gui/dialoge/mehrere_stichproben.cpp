@@ -9,8 +9,9 @@
 #include <QtTest>
 
 #include "dialog_oeffnen.h"
+#include "gui/rahmen/ergebnistabelle.h"
+#include "gui/rahmen/gitter.h"
 #include "gui/rahmen/programmzustand.h"
-#include "gui/rahmen/tabellendialog.h"
 
 namespace vek {
 
@@ -49,12 +50,12 @@ private slots:
         QPointer<Testdialog> d =
             DialogOeffnen(f, "ANOVA_UBtn", "Einfaktorielle Varianzanalyse für ungepaarte Stichproben");
         QVERIFY(d);
-        auto* t = qobject_cast<Tabellendialog*>(d.data());
+        Ergebnistabellenseite* t = d->Ergebnisseite();
         QVERIFY(t);
         d->RueckfragenSetzen(std::make_unique<VorgegebeneAntworten>());
         QCOMPARE(d->Seiten()->count(), 4);
         QCOMPARE(d->Seiten()->tabText(3), QString("Residuen"));
-        QVERIFY(!t->Ergebnistabelle()->isEnabled());
+        QVERIFY(!t->Tabelle2()->isEnabled());
         d->findChild<QCheckBox*>("Normal")->click();
         d->findChild<QCheckBox*>("Varianz")->click();
         SpalteFuellen(d, 0, {"4,2", "5,1", "3,9", "4,8", "5,5"});
@@ -62,21 +63,20 @@ private slots:
         SpalteFuellen(d, 2, {"5", "4,6", "5,9", "5,3", "4,4", "5,6"});
         d->RechnenBtnClick();
         QVERIFY(d->Berichtszeilen().contains("     Prüfgröße F = 12,084 mit 2,13 Freiheitsgraden."));
-        QVERIFY(t->Ergebnistabelle()->isEnabled());
-        QCOMPARE(t->Ergebnisdaten().Zelle(1, 1), std::string("-0,5"));
-        QCOMPARE(t->Ergebnistabelle()->model()->headerData(0, Qt::Vertical).toString(),
-                 QString("Residuum 1"));
+        QVERIFY(t->Tabelle2()->isEnabled());
+        QCOMPARE(t->Tabelle2()->Daten().Zelle(1, 1), std::string("-0,5"));
+        QCOMPARE(t->Tabelle2()->model()->headerData(0, Qt::Vertical).toString(), QString("Residuum 1"));
         // A change of the data greys the residuals with the report.
         SpalteFuellen(d, 0, {"4,3"});
         d->Ergvergrauen();
-        QVERIFY(t->Ergebnistabelle()->palette().color(QPalette::Base) != QPalette().color(QPalette::Base));
+        QVERIFY(t->Tabelle2()->palette().color(QPalette::Base) != QPalette().color(QPalette::Base));
         // Unticking "Residuen" empties and hides the page; ticking shows it again.
         auto* resi = d->findChild<QCheckBox*>("Resi");
         QVERIFY(resi && resi->isChecked());
         resi->click();
         QVERIFY(!d->Seiten()->isTabVisible(3));
-        QVERIFY(t->Ergebnisdaten().Zelle(1, 1).empty());
-        QVERIFY(!t->Ergebnistabelle()->isEnabled());
+        QVERIFY(t->Tabelle2()->Daten().Zelle(1, 1).empty());
+        QVERIFY(!t->Tabelle2()->isEnabled());
         resi->click();
         QVERIFY(d->Seiten()->isTabVisible(3));
         delete d.data();

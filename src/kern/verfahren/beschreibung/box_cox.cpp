@@ -138,11 +138,11 @@ const Verfahren& TBox_Cox::Beschreibung() {
                    {.Name = "Transform",
                     .Typ = Feldbeschreibung::Art::Haken,
                     .Beschriftung = "  Transformierte Daten ausgeben",
-                    .Vorgabe = "an"}},
+                    .Vorgabe = "an",
+                    .Seite = "Transformierte Daten"}},
         .Hilfekontexte = {25, 26, 27, 28},
         .Rechnen = &TBox_Cox::Rechnen,
         .Ergebnistabellen = {"Transformierte Daten"},
-        .Dialog = "BoxCoxDialog",
         .Ergebnisformen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe x'"}}},
     };
     return v;

@@ -87,6 +87,13 @@ std::string Tafelzeile(const std::string& quelle, int fg, const std::string& ss,
     return ms.empty() ? zeile.substr(0, zeile.find_last_not_of('\t') + 1) : zeile + ms;
 }
 
+// The residual grid has the shape of the data grid, its rows captioned "Residuum i".
+Tabellenbeschreibung Residuenform() {
+    Tabellenbeschreibung form = Probentabelle();
+    form.Zeilenkopf = "Residuum ";
+    return form;
+}
+
 }  // namespace
 
 const Verfahren& TANOVA_U::Beschreibung() {
@@ -121,6 +128,7 @@ const Verfahren& TANOVA_U::Beschreibung() {
         .Rechnen = &TANOVA_U::Rechnen,
         .Ergebnistabellen = {"Residuen"},
         .Berichtstitel = "Einfaktorielle ANOVA für ungepaarte Stichproben",
+        .Ergebnisformen = {Residuenform()},
     };
     return v;
 }
