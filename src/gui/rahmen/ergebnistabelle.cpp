@@ -19,6 +19,9 @@ Ergebnistabellenseite::Ergebnistabellenseite(const Tabellenbeschreibung& form, Q
     gitter_ = new Gitter(form, this);
     gitter_->setObjectName(QStringLiteral("tabelle2"));
     gitter_->FragenSetzen(fragen);
+    // Results are read, copied and saved, not edited.
+    gitter_->Modell()->NurLesen();
+    gitter_->setContextMenuPolicy(Qt::NoContextMenu);
     // As wide as its columns, as the data grids are.
     const int inhalt = gitter_->verticalHeader()->sizeHint().width() + gitter_->horizontalHeader()->length() +
                        gitter_->verticalScrollBar()->sizeHint().width() + 2 * gitter_->frameWidth();

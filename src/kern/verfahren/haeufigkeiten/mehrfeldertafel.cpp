@@ -270,12 +270,17 @@ const Verfahren& TMeFeld::Beschreibung() {
                    {.Name = "Erwartungswerte",
                     .Typ = Feldbeschreibung::Art::Haken,
                     .Beschriftung = "  Erwartungswerte",
-                    .Vorgabe = "an"},
+                    .Vorgabe = "an",
+                    .Seite = "Erwartungswerte"},
                    Signifikanzfeld()},
         .Hilfekontexte = {110, 111, 112, 113},
         .Rechnen = &TMeFeld::Rechnen,
         .Ergebnistabellen = {"Erwartungswerte"},
         .Dialog = "MeFeldDialog",
+        .Ergebnisformen = {{.Spalten = Spalten,
+                            .Zeilen = Zeilen,
+                            .Spaltenkoepfe = Stichprobenkoepfe(),
+                            .Zeilenkopf = "Kategorie "}},
     };
     return v;
 }
