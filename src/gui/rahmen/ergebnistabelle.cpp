@@ -13,9 +13,9 @@
 
 namespace vek {
 
-Ergebnistabellenseite::Ergebnistabellenseite(const Tabellenbeschreibung& form, QString titel,
+Ergebnistabellenseite::Ergebnistabellenseite(const Tabellenbeschreibung& form, QString titel, QString auftrag,
                                              Rueckfragen* fragen, QWidget* eltern)
-    : QWidget(eltern), titel_(std::move(titel)), fragen_(fragen) {
+    : QWidget(eltern), titel_(std::move(titel)), auftrag_(std::move(auftrag)), fragen_(fragen) {
     gitter_ = new Gitter(form, this);
     gitter_->setObjectName(QStringLiteral("tabelle2"));
     gitter_->FragenSetzen(fragen);
@@ -49,7 +49,7 @@ Ergebnistabellenseite::Ergebnistabellenseite(const Tabellenbeschreibung& form, Q
         Gitterbeschriftung beschriftung;
         beschriftung.Spalten = f.Spaltenkoepfe;
         for (int i = 1; i <= f.Zeilen; ++i) beschriftung.Zeilen.push_back(f.Zeilenkopf + std::to_string(i));
-        DatenDrucken(this, titel_, QStringLiteral("Daten ") + titel_, gitter_->Daten(), beschriftung);
+        DatenDrucken(this, titel_, auftrag_, gitter_->Daten(), beschriftung);
     });
     connect(ExportBtn, &QPushButton::clicked, this, [this] { gitter_->AlleDatenKopieren(); });
     connect(SpeichernBtn, &QPushButton::clicked, this, [this] {

@@ -15,9 +15,9 @@ class Gitter;
 class Ergebnistabellenseite : public QWidget {
     Q_OBJECT
 public:
-    // form: the grid's shape; titel: the dialog's caption for the print job.
-    Ergebnistabellenseite(const Tabellenbeschreibung& form, QString titel, Rueckfragen* fragen,
-                          QWidget* eltern = nullptr);
+    // form: the grid's shape; titel and auftrag: the printout's title and the print job's name.
+    Ergebnistabellenseite(const Tabellenbeschreibung& form, QString titel, QString auftrag,
+                          Rueckfragen* fragen, QWidget* eltern = nullptr);
 
     // Shows a result (rows beyond the grid's are left out); an empty table empties the page.
     void Fuellen(const Tabelle& tabelle);
@@ -34,6 +34,7 @@ private:
 
     Gitter* gitter_;
     QString titel_;
+    QString auftrag_;
     Rueckfragen* fragen_;
     QPushButton* DruckenBtn;
     QPushButton* ExportBtn;

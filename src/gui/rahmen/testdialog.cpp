@@ -163,8 +163,11 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     // (Verfahren::Ergebnisformen); a dialog of its own may show its result grids itself.
     for (std::size_t i = 0; i < verfahren.Ergebnisformen.size() && i < verfahren.Ergebnistabellen.size();
          ++i) {
+        const std::string name = verfahren.ErgebnisdrucktitelOderDrucktitel();
+        const std::string& seitenname = verfahren.Ergebnistabellen[i];
         auto* seite = new Ergebnistabellenseite(
-            verfahren.Ergebnisformen[i], QString::fromStdString(verfahren.Fenstertitel), fragen_.get());
+            verfahren.Ergebnisformen[i], QString::fromStdString(name + " (" + seitenname + ")"),
+            QString::fromStdString(seitenname + " " + name), fragen_.get());
         seite->setObjectName(QStringLiteral("Ergebnistabelle%1").arg(i + 1));
         PageControl1->addTab(seite, QString::fromStdString(verfahren.Ergebnistabellen[i]));
         ergebnisseiten_.push_back(seite);
@@ -567,13 +570,14 @@ void Testdialog::DruckenBtnClick() {
     beschriftung.Spalten = form.Spaltenkoepfe;
     beschriftung.Zeilen.reserve(static_cast<std::size_t>(form.Zeilen));
     for (int i = 1; i <= form.Zeilen; ++i) beschriftung.Zeilen.push_back(form.Zeilenkopf + std::to_string(i));
-    const QString titel = QString::fromStdString(verfahren_.Fenstertitel);
+    const QString titel = QString::fromStdString(verfahren_.DrucktitelOderFenstertitel());
     DatenDrucken(this, titel, QStringLiteral("Daten ") + titel, aktiv_->Daten(), beschriftung);
 }
 
 void Testdialog::ErgDruckenBtnClick() {
-    ErgebnisDrucken(this, QStringLiteral("Ergebnis ") + QString::fromStdString(verfahren_.Fenstertitel),
-                    Berichtszeilen());
+    ErgebnisDrucken(
+        this, QStringLiteral("Ergebnis ") + QString::fromStdString(verfahren_.DrucktitelOderFenstertitel()),
+        Berichtszeilen());
 }
 
 // ---------------------------------------------------------------- keys of the window

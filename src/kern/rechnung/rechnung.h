@@ -249,6 +249,18 @@ struct Verfahren {
     // The grids of the result-grid pages, one per entry of Ergebnistabellen (their column captions,
     // "Stichprobe'"); a page without one shows the result's columns without captions.
     std::vector<Tabellenbeschreibung> Ergebnisformen = {};
+    // The name in the print titles ("Daten " + name, "Ergebnis " + name) where it differs from the
+    // caption; empty: the caption.
+    std::string Drucktitel = {};
+    // The name in the print titles of the result-grid pages (name + " (Residuen)", "Residuen " + name);
+    // empty: Drucktitel.
+    std::string Ergebnisdrucktitel = {};
+
+    // The names above with their defaults.
+    std::string DrucktitelOderFenstertitel() const { return Drucktitel.empty() ? Fenstertitel : Drucktitel; }
+    std::string ErgebnisdrucktitelOderDrucktitel() const {
+        return Ergebnisdrucktitel.empty() ? DrucktitelOderFenstertitel() : Ergebnisdrucktitel;
+    }
 
     // The declaration of option field `name`; nullptr when there is none.
     const Feldbeschreibung* Feld(const std::string& name) const;

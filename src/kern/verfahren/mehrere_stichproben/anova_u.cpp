@@ -129,6 +129,8 @@ const Verfahren& TANOVA_U::Beschreibung() {
         .Ergebnistabellen = {"Residuen"},
         .Berichtstitel = "Einfaktorielle ANOVA für ungepaarte Stichproben",
         .Ergebnisformen = {Residuenform()},
+        .Drucktitel = "einfaktorielle ANOVA für ungepaarte Stichproben",
+        .Ergebnisdrucktitel = "ANOVA für ungepaarte Stichproben",
     };
     return v;
 }
