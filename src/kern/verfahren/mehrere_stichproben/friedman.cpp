@@ -267,22 +267,10 @@ Friedmanergebnis FriedmanKern(const Mehrstichprobenfeld& feld, int verfahren, do
                  "     Irrtumswahrscheinlichkeit (" + e.Verteilung + "-Verteilung)  p = " + zahl.Irrtum(e.p));
     }
 
-    const bool verworfen = NullhypotheseVerwerfen(e.p, alpha);
-    if (hypothesen) {
-        z.Setzen(7, "");
-        z.Setzen(8,
-                 Entscheidungszeile(verworfen, Signifikanzniveau::Allgemein(alpha, format.Dezimaltrenner)));
-    }
-    e.Zeilen = 8;
-    if (verfahren <= friedman::KeinePaarvergleiche) return e;
-
-    z.Setzen(9, "");
-    if (!verworfen) {
-        z.Setzen(10, "Einzelvergleiche nicht erforderlich, da das Ergebnis nicht signifikant ist.");
-        e.Zeilen = 10;
-        return e;
-    }
-    z.Setzen(10, "Alle " + std::to_string(k * (k - 1) / 2) + " möglichen Paarvergleiche:");
+    bool mitPaaren = false;
+    e.Zeilen = EntscheidungUndPaarkopf(z, e.p, alpha, hypothesen, verfahren > friedman::KeinePaarvergleiche,
+                                       k, format.Dezimaltrenner, mitPaaren);
+    if (!mitPaaren) return e;
     z.Setzen(11, Namenszeilen[std::min(verfahren, 6)]);
     z.Setzen(12, "     Signifikanzniveau = " + zahl.Allgemein(alpha));
     z.Setzen(13, "");

@@ -249,22 +249,10 @@ Kruskalergebnis KruskalWallisKern(const Mehrstichprobenfeld& feld, int verfahren
                  "     Irrtumswahrscheinlichkeit (" + e.Verteilung + "-Verteilung)  p = " + zahl.Irrtum(e.p));
     }
 
-    const bool verworfen = NullhypotheseVerwerfen(e.p, alpha);
-    if (hypothesen) {
-        z.Setzen(7, "");
-        z.Setzen(8,
-                 Entscheidungszeile(verworfen, Signifikanzniveau::Allgemein(alpha, format.Dezimaltrenner)));
-    }
-    e.Zeilen = 8;
-    if (verfahren <= kruskal::KeinePaarvergleiche) return e;
-
-    z.Setzen(9, "");
-    if (!verworfen) {
-        z.Setzen(10, "Einzelvergleiche nicht erforderlich, da das Ergebnis nicht signifikant ist.");
-        e.Zeilen = 10;
-        return e;
-    }
-    z.Setzen(10, "Alle " + std::to_string(k * (k - 1) / 2) + " möglichen Paarvergleiche:");
+    bool mitPaaren = false;
+    e.Zeilen = EntscheidungUndPaarkopf(z, e.p, alpha, hypothesen, verfahren > kruskal::KeinePaarvergleiche, k,
+                                       format.Dezimaltrenner, mitPaaren);
+    if (!mitPaaren) return e;
     bool gleich = true;
     for (int j = 2; j <= k; ++j) gleich = gleich && feld.n(j) == feld.n(1);
     if ((verfahren == kruskal::Nemenyi || verfahren == kruskal::RangSNK) && !gleich) {

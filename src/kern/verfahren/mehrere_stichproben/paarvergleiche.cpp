@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "kern/bericht/entscheidung.h"
+
 namespace vek::paarvergleich {
 
 namespace {
@@ -162,6 +164,25 @@ double WieGeschrieben(double p, const Zahlformat& zahl) {
     double wert = p;
     std::from_chars(text.data(), text.data() + text.size(), wert);
     return wert;
+}
+
+int EntscheidungUndPaarkopf(Zeilenpuffer& z, long double p, double alpha, bool hypothesen, bool paare, int k,
+                            char dezimaltrenner, bool& weiter) {
+    weiter = false;
+    const bool verworfen = NullhypotheseVerwerfen(p, alpha);
+    if (hypothesen) {
+        z.Setzen(7, "");
+        z.Setzen(8, Entscheidungszeile(verworfen, Signifikanzniveau::Allgemein(alpha, dezimaltrenner)));
+    }
+    if (!paare) return 8;
+    z.Setzen(9, "");
+    if (!verworfen) {
+        z.Setzen(10, "Einzelvergleiche nicht erforderlich, da das Ergebnis nicht signifikant ist.");
+        return 10;
+    }
+    z.Setzen(10, "Alle " + std::to_string(k * (k - 1) / 2) + " möglichen Paarvergleiche:");
+    weiter = true;
+    return 10;
 }
 
 }  // namespace vek::paarvergleich

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "kern/bericht/zahlformat.h"
+#include "kern/bericht/zeilenpuffer.h"
 #include "kern/numerik/zeitlimit.h"
 
 namespace vek::paarvergleich {
@@ -95,6 +96,13 @@ using Paartest = std::function<std::optional<double>(int i, int j)>;
 std::vector<std::string> AngepassteVergleiche(int k, Anpassung anpassung, double alpha, const Paartest& test,
                                               const Zahlformat& zahl, Zeitlimit* limit = nullptr,
                                               Zeitpruefung pruefung = Zeitpruefung::Keine);
+
+// Lines 7 to 10 of a k-sample test after its p: the decision (lines 7-8, when the hypotheses are
+// shown) and, when pairs are asked for, "Einzelvergleiche nicht erforderlich ..." or the heading
+// "Alle m möglichen Paarvergleiche:" (lines 9-10). Returns the last line written; `weiter` tells
+// whether the pair lines follow.
+int EntscheidungUndPaarkopf(Zeilenpuffer& z, long double p, double alpha, bool hypothesen, bool paare, int k,
+                            char dezimaltrenner, bool& weiter);
 
 // An error probability as the report writes it and a reader takes it back: p rounded as
 // Zahlformat::Irrtum writes it.
