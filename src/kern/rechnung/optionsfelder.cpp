@@ -32,4 +32,20 @@ Feldbeschreibung Normalverteilungsniveau(std::string feld) {
             .Meldungsname = "Signifikanzniveau für Normalverteilung"};
 }
 
+Feldbeschreibung HaeufigkeitsTestfeld() {
+    return {.Name = "Test",
+            .Typ = Feldbeschreibung::Art::Auswahl,
+            .Beschriftung = "Test",
+            .Eintraege = {"  Chi ² -Test", "  G-Test", "  Automatische Wahl"},
+            .Vorgabe = "2"};
+}
+
+Feldbeschreibung Voraussetzungsstufenfeld() {
+    return {.Name = "Voraussetzungen",
+            .Typ = Feldbeschreibung::Art::Auswahl,
+            .Beschriftung = "Voraussetzungen",
+            .Eintraege = {"  Strenge Prüfung", "  Milde Prüfung", "  Keine Prüfung"},
+            .Vorgabe = "0"};
+}
+
 }  // namespace vek

@@ -25,4 +25,9 @@ Feldbeschreibung Vergleichswertfeld();
 Feldbeschreibung Normalverteilungsfeld(std::string beschriftung = "  Normalverteilung:   Signifikanzniveau");
 Feldbeschreibung Normalverteilungsniveau(std::string feld);
 
+// The frequency tests' radio groups: `Test` ("  Chi ² -Test", "  G-Test", "  Automatische Wahl", the
+// default) and `Voraussetzungen` ("  Strenge Prüfung", the default, "  Milde Prüfung", "  Keine Prüfung").
+Feldbeschreibung HaeufigkeitsTestfeld();
+Feldbeschreibung Voraussetzungsstufenfeld();
+
 }  // namespace vek
