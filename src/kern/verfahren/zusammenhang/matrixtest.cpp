@@ -1,0 +1,413 @@
+#include "kern/verfahren/zusammenhang/matrixtest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
+
+#include "kern/numerik/hilfsfunktionen.h"
+#include "kern/numerik/zufall.h"
+
+namespace vek {
+
+namespace {
+
+constexpr int Abfrageschritt = 4096;  // rearrangements between two polls of the time limit
+
+bool Leer(double x) { return x == Matrixleer; }
+
+// Twice the midranks of the non-blank values (blank: 0); ties by exact equality: the first position
+// of the value in the sorted list plus (number of equal values - 1) / 2.
+std::vector<double> ZweifacheRaenge(std::span<const double> x) {
+    std::vector<double> werte;
+    for (double v : x)
+        if (!Leer(v)) werte.push_back(v);
+    std::sort(werte.begin(), werte.end());
+    std::vector<double> r(x.size(), 0.0);
+    for (std::size_t c = 0; c < x.size(); ++c) {
+        if (Leer(x[c])) continue;
+        const auto von = std::lower_bound(werte.begin(), werte.end(), x[c]);
+        const auto bis = std::upper_bound(von, werte.end(), x[c]);
+        r[c] = 2.0 * static_cast<double>(von - werte.begin() + 1) + static_cast<double>(bis - von - 1);
+    }
+    return r;
+}
+
+// The values by their order among the distinct non-blank values (exact in float), blank as NaN, so
+// that a comparison with a blank is false both ways and its sign 0.
+std::vector<float> Ordnungen(std::span<const double> x) {
+    std::vector<double> werte;
+    for (double v : x)
+        if (!Leer(v)) werte.push_back(v);
+    std::sort(werte.begin(), werte.end());
+    werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
+    std::vector<float> o(x.size(), std::numeric_limits<float>::quiet_NaN());
+    for (std::size_t c = 0; c < x.size(); ++c)
+        if (!Leer(x[c]))
+            o[c] = static_cast<float>(std::lower_bound(werte.begin(), werte.end(), x[c]) - werte.begin());
+    return o;
+}
+
+inline float Vorzeichen(float a, float b) { return static_cast<float>(a > b) - static_cast<float>(a < b); }
+
+// The smallest e in 0..40 for which every value times 2^e is an integer; -1 when there is none.
+int Zweierexponent(std::span<const double> x) {
+    for (int e = 0; e <= 40; ++e)
+        if (std::all_of(x.begin(), x.end(), [e](double v) {
+                const double s = std::ldexp(v, e);
+                return std::fabs(s) < 0x1p52 && s == std::trunc(s);
+            }))
+            return e;
+    return -1;
+}
+
+// Heap's algorithm without recursion: each call names the next exchange of two positions, until all
+// k! arrangements have been reached from the current one.
+class Heap {
+public:
+    explicit Heap(int k) : c_(static_cast<std::size_t>(k), 0), k_(k) {}
+    void Zuruecksetzen() {
+        std::fill(c_.begin(), c_.end(), 0);
+        i_ = 1;
+    }
+    bool Naechster(int& p, int& q) {
+        while (i_ < k_) {
+            if (c_[i_] < i_) {
+                p = i_ % 2 == 0 ? 0 : c_[i_];
+                q = i_;
+                ++c_[i_];
+                i_ = 1;
+                return true;
+            }
+            c_[i_] = 0;
+            ++i_;
+        }
+        return false;
+    }
+
+private:
+    std::vector<int> c_;
+    int k_, i_ = 1;
+};
+
+}  // namespace
+
+Matrixtest::Matrixtest(std::span<const double> A, std::span<const double> B, int n, int m, bool quadrat,
+                       Matrixwahl wahl)
+    : n_(n), m_(m), quadrat_(quadrat), wahl_(wahl) {
+    const std::size_t nm = static_cast<std::size_t>(n) * m;
+    az_.resize(nm);
+    bz_.resize(nm);
+    for (std::size_t c = 0; c < nm; ++c) {
+        az_[c] = Leer(A[c]) ? 0.0 : A[c];
+        bz_[c] = Leer(B[c]) ? 0.0 : B[c];
+    }
+    ar_ = ZweifacheRaenge(A.first(nm));
+    br_ = ZweifacheRaenge(B.first(nm));
+    ak_ = Ordnungen(A.first(nm));
+    if (wahl_.Kr) {
+        sb_.assign(nm * m, 0.0f);
+        const std::vector<float> bk = Ordnungen(B.first(nm));
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < m; ++j)
+                for (int k = 0; k < m; ++k)
+                    sb_[(static_cast<std::size_t>(i) * m + j) * m + k] = Vorzeichen(
+                        bk[static_cast<std::size_t>(i) * m + j], bk[static_cast<std::size_t>(i) * m + k]);
+    }
+
+    // Z as updated in double is exact when all products and the sums of every update lie on the grid
+    // 2^-(ea + eb) within 53 bits.
+    double summeA = 0, hoechstA = 0, hoechstB = 0;
+    for (double a : az_) summeA += std::fabs(a), hoechstA = std::max(hoechstA, std::fabs(a));
+    for (double b : bz_) hoechstB = std::max(hoechstB, std::fabs(b));
+    const int ea = Zweierexponent(az_), eb = Zweierexponent(bz_);
+    const double schranke = (summeA + 8.0 * (n + m) * hoechstA) * hoechstB * 4.0;
+    zExakt_ = ea >= 0 && eb >= 0 && std::ldexp(schranke, ea + eb) < 0x1p53;
+    // Otherwise an updated Z drifts by a few units of roundoff of this bound per exchange; it is summed
+    // anew at every poll, so a band of 1e-9 of the bound holds the drift many times over.
+    zToleranz_ = 1e-9 * schranke;
+
+    std::vector<int> zeilen(static_cast<std::size_t>(n)), spalten(static_cast<std::size_t>(m));
+    std::iota(zeilen.begin(), zeilen.end(), 0);
+    std::iota(spalten.begin(), spalten.end(), 0);
+    beobachtet_ = Auswerten(zeilen, spalten);
+    if (wahl_.Kr)
+        for (int i = 0; i < n; ++i)
+            krZeilen_.push_back(KrZeile(i, &ak_[static_cast<std::size_t>(i) * m]) / 2);
+}
+
+std::int64_t Matrixtest::KrZeile(int i, const float* x) const {
+    const float* s = &sb_[static_cast<std::size_t>(i) * m_ * m_];
+    float summe = 0;
+    for (int j = 0; j < m_; ++j) {
+        const float xj = x[j];
+        const float* sj = s + static_cast<std::size_t>(j) * m_;
+        float t = 0;
+        for (int k = 0; k < m_; ++k) t += Vorzeichen(xj, x[k]) * sj[k];
+        summe += t;
+    }
+    return static_cast<std::int64_t>(summe);
+}
+
+Matrixwerte Matrixtest::Auswerten(std::span<const int> zeilen, std::span<const int> spalten) const {
+    Matrixwerte w;
+    std::vector<float> x(static_cast<std::size_t>(m_));
+    std::int64_t kr2 = 0;
+    for (int i = 0; i < n_; ++i) {
+        const std::size_t a = static_cast<std::size_t>(zeilen[i]) * m_, b = static_cast<std::size_t>(i) * m_;
+        for (int j = 0; j < m_; ++j) {
+            const std::size_t c = a + static_cast<std::size_t>(spalten[j]);
+            if (wahl_.Z) w.Z += static_cast<long double>(az_[c]) * bz_[b + j];
+            if (wahl_.R) w.R += static_cast<long double>(ar_[c]) * br_[b + j];
+            x[j] = ak_[c];
+        }
+        if (wahl_.Kr) kr2 += KrZeile(i, x.data());
+    }
+    w.R /= 4;
+    w.Kr = kr2 / 2;
+    return w;
+}
+
+long double Matrixtest::Gesamtzahl() const {
+    return quadrat_ ? Fakultaet(n_) : Fakultaet(n_) * Fakultaet(m_);
+}
+
+// The state of the exact enumeration: A with its rows and columns in the current order in each of its
+// three forms, the current labels, and the statistics as updated exchange by exchange.
+class Matrixlauf {
+public:
+    explicit Matrixlauf(const Matrixtest& t)
+        : t_(t),
+          n_(t.n_),
+          m_(t.m_),
+          pz_(t.az_),
+          pr_(t.ar_),
+          pk_(t.ak_),
+          zeilen_(static_cast<std::size_t>(n_)),
+          spalten_(static_cast<std::size_t>(m_)) {
+        std::iota(zeilen_.begin(), zeilen_.end(), 0);
+        std::iota(spalten_.begin(), spalten_.end(), 0);
+        const Matrixwerte b = t.beobachtet_;
+        z0_ = b.Z;
+        z0d_ = static_cast<double>(b.Z);
+        r4_ = r40_ = static_cast<double>(4 * b.R);
+        z_ = z0d_;
+        for (int i = 0; i < n_; ++i) {
+            kr2Zeile_.push_back(t.wahl_.Kr ? 2 * t.krZeilen_[static_cast<std::size_t>(i)] : 0);
+            kr2_ += kr2Zeile_.back();
+        }
+        kr20_ = kr2_;
+    }
+
+    void Zeilentausch(int p, int q) {
+        const std::size_t a = static_cast<std::size_t>(p) * m_, b = static_cast<std::size_t>(q) * m_;
+        if (t_.wahl_.Z) {
+            double d = 0;
+            for (int j = 0; j < m_; ++j) d += (pz_[b + j] - pz_[a + j]) * (t_.bz_[a + j] - t_.bz_[b + j]);
+            z_ += d;
+            std::swap_ranges(pz_.begin() + a, pz_.begin() + a + m_, pz_.begin() + b);
+        }
+        if (t_.wahl_.R) {
+            double d = 0;
+            for (int j = 0; j < m_; ++j) d += (pr_[b + j] - pr_[a + j]) * (t_.br_[a + j] - t_.br_[b + j]);
+            r4_ += d;
+            std::swap_ranges(pr_.begin() + a, pr_.begin() + a + m_, pr_.begin() + b);
+        }
+        if (t_.wahl_.Kr) {
+            std::swap_ranges(pk_.begin() + a, pk_.begin() + a + m_, pk_.begin() + b);
+            const std::int64_t neuP = t_.KrZeile(p, &pk_[a]), neuQ = t_.KrZeile(q, &pk_[b]);
+            kr2_ += neuP + neuQ - kr2Zeile_[p] - kr2Zeile_[q];
+            kr2Zeile_[p] = neuP;
+            kr2Zeile_[q] = neuQ;
+        }
+        std::swap(zeilen_[p], zeilen_[q]);
+    }
+
+    void Spaltentausch(int p, int q) {
+        if (t_.wahl_.Z) {
+            double d = 0;
+            for (int i = 0; i < n_; ++i) {
+                const std::size_t c = static_cast<std::size_t>(i) * m_;
+                d += (pz_[c + q] - pz_[c + p]) * (t_.bz_[c + p] - t_.bz_[c + q]);
+                std::swap(pz_[c + p], pz_[c + q]);
+            }
+            z_ += d;
+        }
+        if (t_.wahl_.R) {
+            double d = 0;
+            for (int i = 0; i < n_; ++i) {
+                const std::size_t c = static_cast<std::size_t>(i) * m_;
+                d += (pr_[c + q] - pr_[c + p]) * (t_.br_[c + p] - t_.br_[c + q]);
+                std::swap(pr_[c + p], pr_[c + q]);
+            }
+            r4_ += d;
+        }
+        if (t_.wahl_.Kr) {
+            // Row i changes only in the pairs that hold column p or q: with x the row before the
+            // exchange, the sum over all k of (s(x_q - x_k) - s(x_p - x_k)) (S[p][k] - S[q][k]) is the
+            // change of its pairs (p, k) and (q, k) for k outside {p, q} plus -2 s(x_p - x_q) S[p][q].
+            for (int i = 0; i < n_; ++i) {
+                float* x = &pk_[static_cast<std::size_t>(i) * m_];
+                const float* sp = &t_.sb_[(static_cast<std::size_t>(i) * m_ + p) * m_];
+                const float* sq = &t_.sb_[(static_cast<std::size_t>(i) * m_ + q) * m_];
+                const float xp = x[p], xq = x[q];
+                float d = 0;
+                for (int k = 0; k < m_; ++k)
+                    d += (Vorzeichen(xq, x[k]) - Vorzeichen(xp, x[k])) * (sp[k] - sq[k]);
+                const auto d2 = 2 * static_cast<std::int64_t>(d);
+                kr2Zeile_[i] += d2;
+                kr2_ += d2;
+                std::swap(x[p], x[q]);
+            }
+        }
+        std::swap(spalten_[p], spalten_[q]);
+    }
+
+    void Zaehlen(Matrixzaehlung& z) const {
+        if (t_.wahl_.Z) {
+            if (t_.zExakt_ || std::fabs(z_ - z0d_) > t_.zToleranz_) {
+                z.ZRechts += z_ >= z0d_;
+                z.ZLinks += z_ <= z0d_;
+            } else {
+                // Within rounding reach of the observed value: the direct sum decides.
+                const long double w = t_.Auswerten(zeilen_, spalten_).Z;
+                z.ZRechts += w >= z0_;
+                z.ZLinks += w <= z0_;
+            }
+        }
+        if (t_.wahl_.R) {
+            z.RRechts += r4_ >= r40_;
+            z.RLinks += r4_ <= r40_;
+        }
+        if (t_.wahl_.Kr) {
+            z.KrRechts += kr2_ >= kr20_;
+            z.KrLinks += kr2_ <= kr20_;
+        }
+        ++z.N;
+    }
+
+    // Z summed anew from the current arrangement, so the drift of the updates stays bounded.
+    void ZAuffrischen() {
+        if (!t_.wahl_.Z || t_.zExakt_) return;
+        double s = 0;
+        for (std::size_t c = 0; c < pz_.size(); ++c) s += pz_[c] * t_.bz_[c];
+        z_ = s;
+    }
+
+private:
+    const Matrixtest& t_;
+    int n_, m_;
+    std::vector<double> pz_, pr_;
+    std::vector<float> pk_;
+    std::vector<int> zeilen_, spalten_;
+    long double z0_ = 0;
+    double z0d_ = 0, z_ = 0, r4_ = 0, r40_ = 0;
+    std::vector<std::int64_t> kr2Zeile_;
+    std::int64_t kr2_ = 0, kr20_ = 0;
+};
+
+namespace {
+
+// Polls the time limit every Abfrageschritt rearrangements and reports the share done.
+class Abfrage {
+public:
+    Abfrage(Zeitlimit& limit, long double gesamt) : limit_(limit), gesamt_(gesamt > 0 ? gesamt : 1) {}
+    bool Faellig(std::int64_t erledigt) const { return erledigt % Abfrageschritt == 0; }
+    Matrixhalt Anhalten(std::int64_t erledigt) {
+        limit_.Fortschritt(static_cast<double>(erledigt / gesamt_));
+        if (!limit_.Anhalten()) return Matrixhalt::Keiner;
+        return limit_.VomBenutzer() ? Matrixhalt::Benutzer : Matrixhalt::Zeit;
+    }
+
+private:
+    Zeitlimit& limit_;
+    long double gesamt_;
+};
+
+}  // namespace
+
+Matrixhalt Matrixtest::Exakt(Matrixzaehlung& z, Zeitlimit& limit) const {
+    Matrixlauf lauf(*this);
+    Abfrage abfrage(limit, Gesamtzahl());
+    if (const Matrixhalt h = abfrage.Anhalten(0); h != Matrixhalt::Keiner) return h;
+    Heap zeilen(n_), spalten(m_);
+    int p = 0, q = 0;
+    // One step of the enumeration: the rearrangement after an exchange, counted; the time limit polled
+    // before every Abfrageschritt-th one.
+    auto besuchen = [&]() {
+        if (abfrage.Faellig(z.N) && z.N > 0) {
+            lauf.ZAuffrischen();
+            if (const Matrixhalt h = abfrage.Anhalten(z.N); h != Matrixhalt::Keiner) return h;
+        }
+        lauf.Zaehlen(z);
+        return Matrixhalt::Keiner;
+    };
+    if (quadrat_) {
+        if (const Matrixhalt h = besuchen(); h != Matrixhalt::Keiner) return h;
+        while (zeilen.Naechster(p, q)) {
+            lauf.Spaltentausch(p, q);
+            lauf.Zeilentausch(p, q);
+            if (const Matrixhalt h = besuchen(); h != Matrixhalt::Keiner) return h;
+        }
+        return Matrixhalt::Keiner;
+    }
+    for (bool weiter = true; weiter;) {
+        if (const Matrixhalt h = besuchen(); h != Matrixhalt::Keiner) return h;
+        spalten.Zuruecksetzen();
+        while (spalten.Naechster(p, q)) {
+            lauf.Spaltentausch(p, q);
+            if (const Matrixhalt h = besuchen(); h != Matrixhalt::Keiner) return h;
+        }
+        weiter = zeilen.Naechster(p, q);
+        if (weiter) lauf.Zeilentausch(p, q);
+    }
+    return Matrixhalt::Keiner;
+}
+
+Matrixhalt Matrixtest::Zufall(std::int32_t R, Matrixzaehlung& z, Zeitlimit& limit) const {
+    Zufallsgenerator generator;
+    std::int32_t startwert = -13;
+    std::vector<int> zeilen(static_cast<std::size_t>(n_)), spalten(static_cast<std::size_t>(m_)), rest;
+    std::iota(zeilen.begin(), zeilen.end(), 0);
+    std::iota(spalten.begin(), spalten.end(), 0);
+    auto ziehen = [&](std::vector<int>& perm) {
+        const int k = static_cast<int>(perm.size());
+        rest.resize(perm.size());
+        std::iota(rest.begin(), rest.end(), 0);
+        for (int g = 1; g <= k; ++g) {
+            const double u = generator.ZufallGemischt(startwert);
+            const auto stelle = static_cast<std::size_t>(std::trunc(u * (k - g + 1) + 1)) - 1;
+            perm[static_cast<std::size_t>(g) - 1] = rest[stelle];
+            rest.erase(rest.begin() + static_cast<std::ptrdiff_t>(stelle));
+        }
+    };
+    auto zuruecksetzen = [](std::vector<int>& perm) { std::iota(perm.begin(), perm.end(), 0); };
+    const long double q =
+        quadrat_ || n_ == m_ ? 1.0L : Fakultaet(std::min(n_, m_)) / Fakultaet(std::max(n_, m_));
+    const Matrixwerte b = beobachtet_;
+    Abfrage abfrage(limit, R);
+    while (z.N < R) {
+        if (const Matrixhalt h = abfrage.Anhalten(z.N); h != Matrixhalt::Keiner) return h;
+        if (quadrat_) {
+            ziehen(zeilen);
+            spalten = zeilen;
+        } else {
+            std::vector<int>& immer = m_ < n_ ? zeilen : spalten;
+            std::vector<int>& selten = m_ < n_ ? spalten : zeilen;
+            ziehen(immer);
+            if (generator.ZufallGemischt(startwert) < q)
+                ziehen(selten);
+            else
+                zuruecksetzen(selten);
+        }
+        const Matrixwerte w = Auswerten(zeilen, spalten);
+        if (wahl_.Z) z.ZRechts += w.Z >= b.Z, z.ZLinks += w.Z <= b.Z;
+        if (wahl_.R) z.RRechts += w.R >= b.R, z.RLinks += w.R <= b.R;
+        if (wahl_.Kr) z.KrRechts += w.Kr >= b.Kr, z.KrLinks += w.Kr <= b.Kr;
+        ++z.N;
+    }
+    return Matrixhalt::Keiner;
+}
+
+}  // namespace vek

@@ -1,0 +1,18 @@
+#pragma once
+// "Korrelation zweier Matrizen": the Mantel test Z, the Mantel test on ranks R and the Kr test of two
+// matrices of the same shape, by all or by random permutations of the rows and columns of the first.
+#include "kern/rechnung/rechnung.h"
+
+namespace vek {
+
+class TMatrizen {
+public:
+    static const Verfahren& Beschreibung();
+    static Ergebnis Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen);
+
+    // The page of each matrix: "Matrix 1" is the data page, "Matrix 2" the page after "Ergebnis".
+    static constexpr int SeiteMatrix1 = SeiteDaten;
+    static constexpr int SeiteMatrix2 = 3;
+};
+
+}  // namespace vek
