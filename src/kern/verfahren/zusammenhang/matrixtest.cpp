@@ -127,6 +127,7 @@ Matrixtest::Matrixtest(std::span<const double> A, std::span<const double> B, int
     // Otherwise an updated Z drifts by a few units of roundoff of this bound per exchange; it is summed
     // anew at every poll, so a band of 1e-9 of the bound holds the drift many times over.
     zToleranz_ = 1e-9 * schranke;
+    zGleich_ = zExakt_ ? 0.0L : 1e-12L * schranke;
 
     std::vector<int> zeilen(static_cast<std::size_t>(n)), spalten(static_cast<std::size_t>(m));
     std::iota(zeilen.begin(), zeilen.end(), 0);
@@ -272,8 +273,8 @@ public:
             } else {
                 // Within rounding reach of the observed value: the direct sum decides.
                 const long double w = t_.Auswerten(zeilen_, spalten_).Z;
-                z.ZRechts += w >= z0_;
-                z.ZLinks += w <= z0_;
+                z.ZRechts += w >= z0_ - t_.zGleich_;
+                z.ZLinks += w <= z0_ + t_.zGleich_;
             }
         }
         if (t_.wahl_.R) {
@@ -402,7 +403,7 @@ Matrixhalt Matrixtest::Zufall(std::int32_t R, Matrixzaehlung& z, Zeitlimit& limi
                 zuruecksetzen(selten);
         }
         const Matrixwerte w = Auswerten(zeilen, spalten);
-        if (wahl_.Z) z.ZRechts += w.Z >= b.Z, z.ZLinks += w.Z <= b.Z;
+        if (wahl_.Z) z.ZRechts += w.Z >= b.Z - zGleich_, z.ZLinks += w.Z <= b.Z + zGleich_;
         if (wahl_.R) z.RRechts += w.R >= b.R, z.RLinks += w.R <= b.R;
         if (wahl_.Kr) z.KrRechts += w.Kr >= b.Kr, z.KrLinks += w.Kr <= b.Kr;
         ++z.N;

@@ -9,6 +9,9 @@
 // The counts are those of the direct sums (Auswerten) over every rearrangement: R and Kr are integers
 // in disguise and updated exactly; Z is exact too when the values are integers after scaling by powers
 // of two, and otherwise a Z that comes within rounding reach of the observed one is summed anew.
+// Comparisons are exact, except that a Z of values that are not exact in binary (0.1, 0.2, ...) counts
+// as equal to the observed one within 1e-12 of the largest sum of magnitudes: mathematically equal sums
+// taken in another order differ in their last bits, and an exact comparison would split such ties.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -79,7 +82,8 @@ private:
     std::vector<float> ak_, sb_;
     // Z is summed exactly in double when A and B are integers after scaling by these powers of two.
     bool zExakt_ = false;
-    double zToleranz_ = 0;  // otherwise: the largest rounding error of an updated Z
+    double zToleranz_ = 0;     // otherwise: the largest rounding error of an updated Z
+    long double zGleich_ = 0;  // and the distance within which a Z equals the observed one
     Matrixwerte beobachtet_;
     std::vector<std::int64_t> krZeilen_;
 
