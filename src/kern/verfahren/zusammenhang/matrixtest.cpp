@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "kern/numerik/hilfsfunktionen.h"
+#include "kern/numerik/schnelle_schleife.h"
 #include "kern/numerik/zufall.h"
 
 namespace vek {
@@ -14,6 +15,7 @@ namespace vek {
 namespace {
 
 constexpr int Abfrageschritt = 4096;  // rearrangements between two polls of the time limit
+constexpr int Breite = 8;             // floats per vector of the Kr loops
 
 bool Leer(double x) { return x == Matrixleer; }
 
@@ -36,20 +38,52 @@ std::vector<double> ZweifacheRaenge(std::span<const double> x) {
 
 // The values by their order among the distinct non-blank values (exact in float), blank as NaN, so
 // that a comparison with a blank is false both ways and its sign 0.
-std::vector<float> Ordnungen(std::span<const double> x) {
+// Rows of m values are stored in rows of mp entries, padded with NaN.
+std::vector<float> Ordnungen(std::span<const double> x, int m, int mp) {
     std::vector<double> werte;
     for (double v : x)
         if (!Leer(v)) werte.push_back(v);
     std::sort(werte.begin(), werte.end());
     werte.erase(std::unique(werte.begin(), werte.end()), werte.end());
-    std::vector<float> o(x.size(), std::numeric_limits<float>::quiet_NaN());
+    const std::size_t zeilen = x.size() / static_cast<std::size_t>(m);
+    std::vector<float> o(zeilen * static_cast<std::size_t>(mp), std::numeric_limits<float>::quiet_NaN());
     for (std::size_t c = 0; c < x.size(); ++c)
         if (!Leer(x[c]))
-            o[c] = static_cast<float>(std::lower_bound(werte.begin(), werte.end(), x[c]) - werte.begin());
+            o[c / m * mp + c % m] =
+                static_cast<float>(std::lower_bound(werte.begin(), werte.end(), x[c]) - werte.begin());
     return o;
 }
 
 inline float Vorzeichen(float a, float b) { return static_cast<float>(a > b) - static_cast<float>(a < b); }
+
+// Sum over j < m and all k < mp of sign(x[j] - x[k]) s[j mp + k]: twice the row's Kr. Exact in float,
+// as the sum stays far below 2^24.
+inline float KrSumme(const float* __restrict x, const float* __restrict s, int m, int mp) {
+    float summe[Breite] = {};
+    for (int j = 0; j < m; ++j) {
+        const float xj = x[j];
+        const float* sj = s + static_cast<std::size_t>(j) * mp;
+        for (int k = 0; k < mp; k += Breite)
+            for (int l = 0; l < Breite; ++l) summe[l] += Vorzeichen(xj, x[k + l]) * sj[k + l];
+    }
+    float t = 0;
+    for (float v : summe) t += v;
+    return t;
+}
+
+// The change of a row's Kr (not twice) when its columns p and q exchange: with x the row before, the
+// sum over all k of (s(x_q - x_k) - s(x_p - x_k)) (S[p][k] - S[q][k]) is the change of its pairs (p, k)
+// and (q, k) for k outside {p, q} plus -2 s(x_p - x_q) S[p][q], the change of the pair (p, q).
+inline float KrTausch(const float* __restrict x, const float* __restrict sp, const float* __restrict sq,
+                      float xp, float xq, int mp) {
+    float d[Breite] = {};
+    for (int k = 0; k < mp; k += Breite)
+        for (int l = 0; l < Breite; ++l)
+            d[l] += (Vorzeichen(xq, x[k + l]) - Vorzeichen(xp, x[k + l])) * (sp[k + l] - sq[k + l]);
+    float t = 0;
+    for (float v : d) t += v;
+    return t;
+}
 
 // The smallest e in 0..40 for which every value times 2^e is an integer; -1 when there is none.
 int Zweierexponent(std::span<const double> x) {
@@ -95,7 +129,7 @@ private:
 
 Matrixtest::Matrixtest(std::span<const double> A, std::span<const double> B, int n, int m, bool quadrat,
                        Matrixwahl wahl)
-    : n_(n), m_(m), quadrat_(quadrat), wahl_(wahl) {
+    : n_(n), m_(m), mp_((m + Breite - 1) / Breite * Breite), quadrat_(quadrat), wahl_(wahl) {
     const std::size_t nm = static_cast<std::size_t>(n) * m;
     az_.resize(nm);
     bz_.resize(nm);
@@ -105,15 +139,16 @@ Matrixtest::Matrixtest(std::span<const double> A, std::span<const double> B, int
     }
     ar_ = ZweifacheRaenge(A.first(nm));
     br_ = ZweifacheRaenge(B.first(nm));
-    ak_ = Ordnungen(A.first(nm));
+    ak_ = Ordnungen(A.first(nm), m, mp_);
     if (wahl_.Kr) {
-        sb_.assign(nm * m, 0.0f);
-        const std::vector<float> bk = Ordnungen(B.first(nm));
-        for (int i = 0; i < n; ++i)
+        sb_.assign(nm * static_cast<std::size_t>(mp_), 0.0f);
+        const std::vector<float> bk = Ordnungen(B.first(nm), m, mp_);
+        for (int i = 0; i < n; ++i) {
+            const float* b = &bk[static_cast<std::size_t>(i) * mp_];
             for (int j = 0; j < m; ++j)
                 for (int k = 0; k < m; ++k)
-                    sb_[(static_cast<std::size_t>(i) * m + j) * m + k] = Vorzeichen(
-                        bk[static_cast<std::size_t>(i) * m + j], bk[static_cast<std::size_t>(i) * m + k]);
+                    sb_[(static_cast<std::size_t>(i) * m + j) * mp_ + k] = Vorzeichen(b[j], b[k]);
+        }
     }
 
     // Z as updated in double is exact when all products and the sums of every update lie on the grid
@@ -135,33 +170,26 @@ Matrixtest::Matrixtest(std::span<const double> A, std::span<const double> B, int
     beobachtet_ = Auswerten(zeilen, spalten);
     if (wahl_.Kr)
         for (int i = 0; i < n; ++i)
-            krZeilen_.push_back(KrZeile(i, &ak_[static_cast<std::size_t>(i) * m]) / 2);
+            krZeilen_.push_back(KrZeile(i, &ak_[static_cast<std::size_t>(i) * mp_]) / 2);
 }
 
 std::int64_t Matrixtest::KrZeile(int i, const float* x) const {
-    const float* s = &sb_[static_cast<std::size_t>(i) * m_ * m_];
-    float summe = 0;
-    for (int j = 0; j < m_; ++j) {
-        const float xj = x[j];
-        const float* sj = s + static_cast<std::size_t>(j) * m_;
-        float t = 0;
-        for (int k = 0; k < m_; ++k) t += Vorzeichen(xj, x[k]) * sj[k];
-        summe += t;
-    }
-    return static_cast<std::int64_t>(summe);
+    return static_cast<std::int64_t>(
+        KrSumme(x, &sb_[static_cast<std::size_t>(i) * m_ * static_cast<std::size_t>(mp_)], m_, mp_));
 }
 
 Matrixwerte Matrixtest::Auswerten(std::span<const int> zeilen, std::span<const int> spalten) const {
     Matrixwerte w;
-    std::vector<float> x(static_cast<std::size_t>(m_));
+    std::vector<float> x(static_cast<std::size_t>(mp_), std::numeric_limits<float>::quiet_NaN());
     std::int64_t kr2 = 0;
     for (int i = 0; i < n_; ++i) {
         const std::size_t a = static_cast<std::size_t>(zeilen[i]) * m_, b = static_cast<std::size_t>(i) * m_;
+        const std::size_t ka = static_cast<std::size_t>(zeilen[i]) * mp_;
         for (int j = 0; j < m_; ++j) {
             const std::size_t c = a + static_cast<std::size_t>(spalten[j]);
             if (wahl_.Z) w.Z += static_cast<long double>(az_[c]) * bz_[b + j];
             if (wahl_.R) w.R += static_cast<long double>(ar_[c]) * br_[b + j];
-            x[j] = ak_[c];
+            x[j] = ak_[ka + static_cast<std::size_t>(spalten[j])];
         }
         if (wahl_.Kr) kr2 += KrZeile(i, x.data());
     }
@@ -174,6 +202,26 @@ long double Matrixtest::Gesamtzahl() const {
     return quadrat_ ? Fakultaet(n_) : Fakultaet(n_) * Fakultaet(m_);
 }
 
+namespace {
+
+// Polls the time limit every Abfrageschritt rearrangements and reports the share done.
+class Abfrage {
+public:
+    Abfrage(Zeitlimit& limit, long double gesamt) : limit_(limit), gesamt_(gesamt > 0 ? gesamt : 1) {}
+    bool Faellig(std::int64_t erledigt) const { return erledigt % Abfrageschritt == 0; }
+    Matrixhalt Anhalten(std::int64_t erledigt) {
+        limit_.Fortschritt(static_cast<double>(erledigt / gesamt_));
+        if (!limit_.Anhalten()) return Matrixhalt::Keiner;
+        return limit_.VomBenutzer() ? Matrixhalt::Benutzer : Matrixhalt::Zeit;
+    }
+
+private:
+    Zeitlimit& limit_;
+    long double gesamt_;
+};
+
+}  // namespace
+
 // The state of the exact enumeration: A with its rows and columns in the current order in each of its
 // three forms, the current labels, and the statistics as updated exchange by exchange.
 class Matrixlauf {
@@ -182,6 +230,7 @@ public:
         : t_(t),
           n_(t.n_),
           m_(t.m_),
+          mp_(t.mp_),
           pz_(t.az_),
           pr_(t.ar_),
           pk_(t.ak_),
@@ -216,8 +265,11 @@ public:
             std::swap_ranges(pr_.begin() + a, pr_.begin() + a + m_, pr_.begin() + b);
         }
         if (t_.wahl_.Kr) {
-            std::swap_ranges(pk_.begin() + a, pk_.begin() + a + m_, pk_.begin() + b);
-            const std::int64_t neuP = t_.KrZeile(p, &pk_[a]), neuQ = t_.KrZeile(q, &pk_[b]);
+            const std::size_t ka = static_cast<std::size_t>(p) * mp_, kb = static_cast<std::size_t>(q) * mp_;
+            std::swap_ranges(pk_.begin() + ka, pk_.begin() + ka + mp_, pk_.begin() + kb);
+            const std::size_t zeile = static_cast<std::size_t>(m_) * mp_;
+            const auto neuP = static_cast<std::int64_t>(KrSumme(&pk_[ka], &t_.sb_[p * zeile], m_, mp_));
+            const auto neuQ = static_cast<std::int64_t>(KrSumme(&pk_[kb], &t_.sb_[q * zeile], m_, mp_));
             kr2_ += neuP + neuQ - kr2Zeile_[p] - kr2Zeile_[q];
             kr2Zeile_[p] = neuP;
             kr2Zeile_[q] = neuQ;
@@ -225,7 +277,8 @@ public:
         std::swap(zeilen_[p], zeilen_[q]);
     }
 
-    void Spaltentausch(int p, int q) {
+    // ohneKr: rows p and q keep their Kr, as a row exchange of p and q follows that sums them anew.
+    void Spaltentausch(int p, int q, bool ohneKr = false) {
         if (t_.wahl_.Z) {
             double d = 0;
             for (int i = 0; i < n_; ++i) {
@@ -245,20 +298,15 @@ public:
             r4_ += d;
         }
         if (t_.wahl_.Kr) {
-            // Row i changes only in the pairs that hold column p or q: with x the row before the
-            // exchange, the sum over all k of (s(x_q - x_k) - s(x_p - x_k)) (S[p][k] - S[q][k]) is the
-            // change of its pairs (p, k) and (q, k) for k outside {p, q} plus -2 s(x_p - x_q) S[p][q].
             for (int i = 0; i < n_; ++i) {
-                float* x = &pk_[static_cast<std::size_t>(i) * m_];
-                const float* sp = &t_.sb_[(static_cast<std::size_t>(i) * m_ + p) * m_];
-                const float* sq = &t_.sb_[(static_cast<std::size_t>(i) * m_ + q) * m_];
-                const float xp = x[p], xq = x[q];
-                float d = 0;
-                for (int k = 0; k < m_; ++k)
-                    d += (Vorzeichen(xq, x[k]) - Vorzeichen(xp, x[k])) * (sp[k] - sq[k]);
-                const auto d2 = 2 * static_cast<std::int64_t>(d);
-                kr2Zeile_[i] += d2;
-                kr2_ += d2;
+                float* x = &pk_[static_cast<std::size_t>(i) * mp_];
+                if (!(ohneKr && (i == p || i == q))) {
+                    const float* sp = &t_.sb_[(static_cast<std::size_t>(i) * m_ + p) * mp_];
+                    const float* sq = &t_.sb_[(static_cast<std::size_t>(i) * m_ + q) * mp_];
+                    const auto d2 = 2 * static_cast<std::int64_t>(KrTausch(x, sp, sq, x[p], x[q], mp_));
+                    kr2Zeile_[i] += d2;
+                    kr2_ += d2;
+                }
                 std::swap(x[p], x[q]);
             }
         }
@@ -288,6 +336,18 @@ public:
         ++z.N;
     }
 
+    // One step of the enumeration: the rearrangement after an exchange counted, the time limit polled
+    // before every Abfrageschritt-th one. False when the computation is to stop (h tells why).
+    bool Besuchen(Matrixzaehlung& z, Abfrage& abfrage, Matrixhalt& h) {
+        if (abfrage.Faellig(z.N) && z.N > 0) {
+            ZAuffrischen();
+            h = abfrage.Anhalten(z.N);
+            if (h != Matrixhalt::Keiner) return false;
+        }
+        Zaehlen(z);
+        return true;
+    }
+
     // Z summed anew from the current arrangement, so the drift of the updates stays bounded.
     void ZAuffrischen() {
         if (!t_.wahl_.Z || t_.zExakt_) return;
@@ -298,7 +358,7 @@ public:
 
 private:
     const Matrixtest& t_;
-    int n_, m_;
+    int n_, m_, mp_;
     std::vector<double> pz_, pr_;
     std::vector<float> pk_;
     std::vector<int> zeilen_, spalten_;
@@ -308,57 +368,30 @@ private:
     std::int64_t kr2_ = 0, kr20_ = 0;
 };
 
-namespace {
-
-// Polls the time limit every Abfrageschritt rearrangements and reports the share done.
-class Abfrage {
-public:
-    Abfrage(Zeitlimit& limit, long double gesamt) : limit_(limit), gesamt_(gesamt > 0 ? gesamt : 1) {}
-    bool Faellig(std::int64_t erledigt) const { return erledigt % Abfrageschritt == 0; }
-    Matrixhalt Anhalten(std::int64_t erledigt) {
-        limit_.Fortschritt(static_cast<double>(erledigt / gesamt_));
-        if (!limit_.Anhalten()) return Matrixhalt::Keiner;
-        return limit_.VomBenutzer() ? Matrixhalt::Benutzer : Matrixhalt::Zeit;
-    }
-
-private:
-    Zeitlimit& limit_;
-    long double gesamt_;
-};
-
-}  // namespace
-
+// The whole enumeration in one function, so that its clones for newer processors hold every loop.
+VEK_SCHNELLE_SCHLEIFE
 Matrixhalt Matrixtest::Exakt(Matrixzaehlung& z, Zeitlimit& limit) const {
     Matrixlauf lauf(*this);
     Abfrage abfrage(limit, Gesamtzahl());
     if (const Matrixhalt h = abfrage.Anhalten(0); h != Matrixhalt::Keiner) return h;
     Heap zeilen(n_), spalten(m_);
     int p = 0, q = 0;
-    // One step of the enumeration: the rearrangement after an exchange, counted; the time limit polled
-    // before every Abfrageschritt-th one.
-    auto besuchen = [&]() {
-        if (abfrage.Faellig(z.N) && z.N > 0) {
-            lauf.ZAuffrischen();
-            if (const Matrixhalt h = abfrage.Anhalten(z.N); h != Matrixhalt::Keiner) return h;
-        }
-        lauf.Zaehlen(z);
-        return Matrixhalt::Keiner;
-    };
+    Matrixhalt h = Matrixhalt::Keiner;
     if (quadrat_) {
-        if (const Matrixhalt h = besuchen(); h != Matrixhalt::Keiner) return h;
+        lauf.Zaehlen(z);
         while (zeilen.Naechster(p, q)) {
-            lauf.Spaltentausch(p, q);
+            lauf.Spaltentausch(p, q, true);
             lauf.Zeilentausch(p, q);
-            if (const Matrixhalt h = besuchen(); h != Matrixhalt::Keiner) return h;
+            if (!lauf.Besuchen(z, abfrage, h)) return h;
         }
         return Matrixhalt::Keiner;
     }
     for (bool weiter = true; weiter;) {
-        if (const Matrixhalt h = besuchen(); h != Matrixhalt::Keiner) return h;
+        if (!lauf.Besuchen(z, abfrage, h)) return h;
         spalten.Zuruecksetzen();
         while (spalten.Naechster(p, q)) {
             lauf.Spaltentausch(p, q);
-            if (const Matrixhalt h = besuchen(); h != Matrixhalt::Keiner) return h;
+            if (!lauf.Besuchen(z, abfrage, h)) return h;
         }
         weiter = zeilen.Naechster(p, q);
         if (weiter) lauf.Zeilentausch(p, q);

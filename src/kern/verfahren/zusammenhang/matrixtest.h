@@ -72,12 +72,13 @@ public:
 private:
     friend class Matrixlauf;
 
-    int n_, m_;
+    int n_, m_, mp_;
     bool quadrat_;
     Matrixwahl wahl_;
-    // A and B for Z (blank: 0), twice the midranks for R (blank: 0), A's values by their order for Kr
-    // (blank: NaN), all row by row; B's concordance signs per row, sign(b[i][j] - b[i][k]) at
-    // [(i m + j) m + k] (0 for a blank).
+    // A and B for Z (blank: 0), twice the midranks for R (blank: 0), all row by row; for Kr A's values
+    // by their order (blank: NaN) in rows of mp_ >= m entries (a multiple of 8, padded with NaN) and B's
+    // concordance signs per row, sign(b[i][j] - b[i][k]) at [(i m + j) mp_ + k] (0 for a blank and in
+    // the padding), so the inner loops run over whole vectors.
     std::vector<double> az_, bz_, ar_, br_;
     std::vector<float> ak_, sb_;
     // Z is summed exactly in double when A and B are integers after scaling by these powers of two.
@@ -87,7 +88,7 @@ private:
     Matrixwerte beobachtet_;
     std::vector<std::int64_t> krZeilen_;
 
-    // Twice Kr of row i when A's row holds the values x (ak_ form) in column order.
+    // Twice Kr of row i when A's row holds the values x (ak_ form, mp_ entries) in column order.
     std::int64_t KrZeile(int i, const float* x) const;
 };
 

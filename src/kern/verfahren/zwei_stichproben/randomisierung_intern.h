@@ -13,6 +13,7 @@
 #include <span>
 #include <vector>
 
+#include "kern/numerik/schnelle_schleife.h"
 #include "kern/numerik/zeitlimit.h"
 
 namespace vek::randomisierung {
@@ -78,13 +79,6 @@ private:
     Halt grund_ = Halt::Keiner;
 };
 
-// Loops that profit from vector instructions or popcount, which the baseline x86-64 lacks: clones for
-// newer processors are chosen at load time.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define VEK_SCHNELLE_SCHLEIFE [[gnu::target_clones("default", "arch=x86-64-v2", "arch=x86-64-v3")]]
-#else
-#define VEK_SCHNELLE_SCHLEIFE
-#endif
 
 // The position (0..63) of the k-th set bit (k >= 1) of w, by halving with popcounts (without
 // branches: which half holds the bit is not predictable).
