@@ -184,7 +184,7 @@ const Verfahren& TMatrizen::Beschreibung() {
                    JaNein("Quadrat", "Diagonale bedeutungslos", "  Ja"),
                    JaNein("Nullzeilen", "Nullzeilen von der Auswertung ausschließen?", "  Ja (empfohlen)"),
                    JaNein("Nullspalten", "Nullspalten von der Auswertung ausschließen?", "  Ja (empfohlen)")},
-        .Hilfekontexte = {290, 291, 292, 293},
+        .Hilfekontexte = {290, 291, 292},
         .Rechnen = &TMatrizen::Rechnen,
         .Dialog = "MatrizenDialog",
     };
