@@ -251,19 +251,8 @@ public:
     }
 
     void Zeilentausch(int p, int q) {
-        const std::size_t a = static_cast<std::size_t>(p) * m_, b = static_cast<std::size_t>(q) * m_;
-        if (t_.wahl_.Z) {
-            double d = 0;
-            for (int j = 0; j < m_; ++j) d += (pz_[b + j] - pz_[a + j]) * (t_.bz_[a + j] - t_.bz_[b + j]);
-            z_ += d;
-            std::swap_ranges(pz_.begin() + a, pz_.begin() + a + m_, pz_.begin() + b);
-        }
-        if (t_.wahl_.R) {
-            double d = 0;
-            for (int j = 0; j < m_; ++j) d += (pr_[b + j] - pr_[a + j]) * (t_.br_[a + j] - t_.br_[b + j]);
-            r4_ += d;
-            std::swap_ranges(pr_.begin() + a, pr_.begin() + a + m_, pr_.begin() + b);
-        }
+        if (t_.wahl_.Z) z_ += Zeilendifferenz(pz_, t_.bz_, p, q);
+        if (t_.wahl_.R) r4_ += Zeilendifferenz(pr_, t_.br_, p, q);
         if (t_.wahl_.Kr) {
             const std::size_t ka = static_cast<std::size_t>(p) * mp_, kb = static_cast<std::size_t>(q) * mp_;
             std::swap_ranges(pk_.begin() + ka, pk_.begin() + ka + mp_, pk_.begin() + kb);
@@ -279,24 +268,8 @@ public:
 
     // ohneKr: rows p and q keep their Kr, as a row exchange of p and q follows that sums them anew.
     void Spaltentausch(int p, int q, bool ohneKr = false) {
-        if (t_.wahl_.Z) {
-            double d = 0;
-            for (int i = 0; i < n_; ++i) {
-                const std::size_t c = static_cast<std::size_t>(i) * m_;
-                d += (pz_[c + q] - pz_[c + p]) * (t_.bz_[c + p] - t_.bz_[c + q]);
-                std::swap(pz_[c + p], pz_[c + q]);
-            }
-            z_ += d;
-        }
-        if (t_.wahl_.R) {
-            double d = 0;
-            for (int i = 0; i < n_; ++i) {
-                const std::size_t c = static_cast<std::size_t>(i) * m_;
-                d += (pr_[c + q] - pr_[c + p]) * (t_.br_[c + p] - t_.br_[c + q]);
-                std::swap(pr_[c + p], pr_[c + q]);
-            }
-            r4_ += d;
-        }
+        if (t_.wahl_.Z) z_ += Spaltendifferenz(pz_, t_.bz_, p, q);
+        if (t_.wahl_.R) r4_ += Spaltendifferenz(pr_, t_.br_, p, q);
         if (t_.wahl_.Kr) {
             for (int i = 0; i < n_; ++i) {
                 float* x = &pk_[static_cast<std::size_t>(i) * mp_];
@@ -311,6 +284,28 @@ public:
             }
         }
         std::swap(spalten_[p], spalten_[q]);
+    }
+
+    // The change of the sum of P .* B when rows p and q of P exchange; exchanges them.
+    double Zeilendifferenz(std::vector<double>& P, const std::vector<double>& B, int p, int q) const {
+        const std::size_t a = static_cast<std::size_t>(p) * m_, b = static_cast<std::size_t>(q) * m_;
+        double d = 0;
+        for (int j = 0; j < m_; ++j) {
+            d += (P[b + j] - P[a + j]) * (B[a + j] - B[b + j]);
+            std::swap(P[a + j], P[b + j]);
+        }
+        return d;
+    }
+
+    // The change of the sum of P .* B when columns p and q of P exchange; exchanges them.
+    double Spaltendifferenz(std::vector<double>& P, const std::vector<double>& B, int p, int q) const {
+        double d = 0;
+        for (int i = 0; i < n_; ++i) {
+            const std::size_t c = static_cast<std::size_t>(i) * m_;
+            d += (P[c + q] - P[c + p]) * (B[c + p] - B[c + q]);
+            std::swap(P[c + p], P[c + q]);
+        }
+        return d;
     }
 
     void Zaehlen(Matrixzaehlung& z) const {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../zwei_stichproben/lauf.h"
 #include "kern/uhr.h"
 #include "kern/verfahren/zusammenhang/matrixtest.h"
 
@@ -186,7 +187,7 @@ TEST(Matrixtest, NurGewaehlteStatistikenWerdenGezaehlt) {
 
 // --- the procedure
 
-using Zeilen = std::vector<std::string>;
+using test::Zeilen;
 
 Tabelle Gitter(const std::vector<Zeilen>& zeilen) {
     Tabelle t(60, 60);
@@ -196,32 +197,11 @@ Tabelle Gitter(const std::vector<Zeilen>& zeilen) {
     return t;
 }
 
-struct Lauf {
-    const Verfahren& verfahren = TMatrizen::Beschreibung();
-    FesteUhr uhr{{2024, 5, 6, 9, 30, 0}};
-    Eingabe eingabe;
-    VorgegebeneAntworten antworten;
-
+// The run of lauf.h on matrix 1, with matrix 2 as the second grid.
+struct Lauf : test::Lauf {
     Lauf(const std::vector<Zeilen>& a, const std::vector<Zeilen>& b, std::vector<std::string> vorgaben = {})
-        : antworten(std::move(vorgaben)) {
-        eingabe.Tabellen = {Gitter(a), Gitter(b)};
-        eingabe.Zeit = &uhr;
-        std::vector<std::string> namen;
-        for (const Feldbeschreibung& f : verfahren.Felder) {
-            eingabe.Optionsfelder.Setzen(f.Name, Feldvorgabe(f, ','));
-            namen.push_back(f.Name);
-        }
-        eingabe.Optionsfelder.Deklarieren(namen);
-    }
-    Lauf& Feld(const std::string& name, const std::string& wert) {
-        eingabe.Optionsfelder.Setzen(name, wert);
-        return *this;
-    }
-    Ergebnis Rechnen() { return verfahren.Rechnen(eingabe, antworten); }
-    Zeilen Meldungen() const {
-        Zeilen m;
-        for (const auto& e : antworten.Protokoll()) m.push_back(e.text);
-        return m;
+        : test::Lauf("Matrizen", Gitter(a), std::move(vorgaben)) {
+        eingabe.Tabellen.push_back(Gitter(b));
     }
 };
 
