@@ -134,7 +134,10 @@ private slots:
         for (const auto& e : HilfeverzeichnisLesen(Lesen(Hilfe + "inhalt.txt")))
             inhalt.insert(e.Seite.substr(0, e.Seite.find('#')));
         for (const Verfahren* v : AlleVerfahren()) {
-            const std::size_t seiten = 3 + v->Grafikseiten.size() + v->Ergebnistabellen.size();
+            // Grids on pages of their own take a page each instead of "Daten".
+            const bool eigene = !v->Tabellen.empty() && !v->Tabellen.front().Seite.empty();
+            const std::size_t seiten =
+                (eigene ? v->Tabellen.size() : 1) + 2 + v->Grafikseiten.size() + v->Ergebnistabellen.size();
             if (v->Hilfekontexte.empty() || v->Hilfekontexte.size() > seiten)
                 Luecke(*v,
                        ".Hilfekontexte: eine Nummer je Seite (Daten, Optionen, Ergebnis, Grafikseiten, "

@@ -10,9 +10,9 @@ public:
     static const Verfahren& Beschreibung();
     static Ergebnis Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen);
 
-    // The page of each matrix: "Matrix 1" is the data page, "Matrix 2" the page after "Ergebnis".
-    static constexpr int SeiteMatrix1 = SeiteDaten;
-    static constexpr int SeiteMatrix2 = 3;
+    // The pages of the two matrices.
+    static constexpr int SeiteMatrix1 = SeiteTabelle(1);
+    static constexpr int SeiteMatrix2 = SeiteTabelle(2);
 };
 
 }  // namespace vek
