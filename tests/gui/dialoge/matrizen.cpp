@@ -85,6 +85,23 @@ private slots:
         QVERIFY(d->Berichtszeilen().contains("     Rechtsseitige Irrtumswahrscheinlichkeit p = 0,333333"));
         delete d.data();
     }
+
+    // The two grids on pages of their own; a number in matrix 2 that is none shows that page.
+    void FehlerInMatrix2ZeigtIhreSeite() {
+        TMainForm f;
+        f.show();
+        QPointer<Testdialog> d = DialogOeffnen(f, "MatrizenBtn", "Korrelation zweier Matrizen");
+        QVERIFY(d);
+        QCOMPARE(d->Seiten()->tabText(0), QString("Matrix 1"));
+        QCOMPARE(d->Seiten()->tabText(1), QString("Matrix 2"));
+        Fuellen(d, 0, {{"0", "1"}, {"1", "0"}});
+        Fuellen(d, 1, {{"0", "1"}, {"x", "0"}});
+        d->RueckfragenSetzen(std::make_unique<VorgegebeneAntworten>());
+        d->Seiten()->setCurrentIndex(2);
+        d->RechnenBtnClick();
+        QCOMPARE(d->Seiten()->currentWidget(), d->Gitterseite(1));
+        delete d.data();
+    }
 };
 
 }  // namespace vek
