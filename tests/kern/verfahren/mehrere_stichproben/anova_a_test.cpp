@@ -215,6 +215,21 @@ TEST(ANOVA_A, WegeDerKorrektur) {
         EXPECT_TRUE(lauf.Meldungen().empty()) << f.name;
         EXPECT_EQ(Bis(Ab(e.Zeilen, f.erwartet[0]), "Bei einem"), f.erwartet) << f.name;
     }
+    // Samples 1 and 2 differ by 1 in every row: eps_GG is 1/(k - 1) (R's doubles give 0.5 - 1.5e-14, and
+    // (k - 1)·eps below 1 degree of freedom would end in error 14); kept at its bound, the corrected
+    // test has 1 and 4 degrees of freedom: F = 67.248720573183178, p = 0.0012047889878131688.
+    Mehrlauf unten("ANOVA_A", {{"1,1", "2,3", "3,2", "4,6", "5,1"},
+                               {"2,1", "3,3", "4,2", "5,6", "6,1"},
+                               {"5,3", "7,4", "6,1", "9,4", "8,2"}});
+    unten.Feld("Normal", "aus")
+        .Feld("Varianz", "aus")
+        .Feld("Spherizitaet", "aus")
+        .Feld("Paarvergleiche", "0");
+    const Zeilen u = unten.Rechnen().Zeilen;
+    EXPECT_EQ(Bis(Ab(u, "     Ergebnis"), "Bei einem"),
+              (Zeilen{"     Ergebnis mit Korrektur der Freiheitsgrade nach Greenhouse-Geisser:",
+                      "     Prüfgröße F = 67,249 mit 1,000 und 4,000 Freiheitsgraden.",
+                      "     Irrtumswahrscheinlichkeit p = 0,001205", ""}));
     // Without the correction the table is preceded by its line.
     Mehrlauf zwei("ANOVA_A", {{"1,2", "2"}, {"2,3", "2,5"}, {"3,9", "3,1"}});
     zwei.Feld("Normal", "aus").Feld("Varianz", "aus").Feld("Spherizitaet", "aus").Feld("Korri", "an");
