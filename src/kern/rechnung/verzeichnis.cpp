@@ -11,6 +11,7 @@
 #include "kern/verfahren/haeufigkeiten/exakt_fisher.h"
 #include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
 #include "kern/verfahren/haeufigkeiten/prozentwerte.h"
+#include "kern/verfahren/mehrere_stichproben/anova_a.h"
 #include "kern/verfahren/mehrere_stichproben/anova_u.h"
 #include "kern/verfahren/mehrere_stichproben/cochran.h"
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
@@ -42,6 +43,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TKruskal::Beschreibung(),
         &TANOVA_U::Beschreibung(),
         &TFried::Beschreibung(),
+        &TANOVA_A::Beschreibung(),
         &TCochran::Beschreibung(),
         &TMatrizen::Beschreibung(),
     };
