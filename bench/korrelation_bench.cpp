@@ -73,7 +73,7 @@ void BM_KorrelationTabelle(benchmark::State& state) {
         eingabe.Optionsfelder.Setzen(f.Name, vek::Feldvorgabe(f, ','));
     eingabe.Optionsfelder.Setzen("Test", std::to_string(state.range(0)));
     for (auto _ : state) {
-        vek::VorgegebeneAntworten antworten({});
+        vek::VorgegebeneAntworten antworten(std::vector<std::string>{});
         benchmark::DoNotOptimize(verfahren.Rechnen(eingabe, antworten));
     }
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -56,6 +57,7 @@ private slots:
     }
     void cleanup() {
         if (!d) return;
+        d->Tabelle(0)->Modell()->Aendern({1, 1, 15, 300}, [](Tabelle& t) { t = Tabelle(15, 300); });
         d->close();
         QTRY_VERIFY(d.isNull());
     }

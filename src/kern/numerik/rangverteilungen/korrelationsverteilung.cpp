@@ -34,8 +34,36 @@ Rangverteilung Verteilen(const Bindungsmuster& x, const Bindungsmuster& y, Stati
     const long paare = n * (n - 1) / 2;
     Rangverteilung v;
     v.Versatz = art == Statistik::S ? -paare : 0;
+    // The largest 4D pairs the sorted x ranks with the y ranks in reverse order (rearrangement
+    // inequality).
+    long d4max = 0;
+    {
+        std::vector<long> rx, ry;
+        for (const auto& [muster, raenge] : {std::pair{&x, &rx}, std::pair{&y, &ry}}) {
+            long vor = 0;
+            for (const int t : *muster) {
+                for (int i = 0; i < t; ++i) raenge->push_back(2 * vor + t + 1);
+                vor += t;
+            }
+        }
+        for (std::size_t i = 0; i < rx.size(); ++i)
+            d4max += (rx[i] - ry[rx.size() - 1 - i]) * (rx[i] - ry[rx.size() - 1 - i]);
+    }
+    // The squared rank differences share a factor (4 without ties); counting in its units keeps the
+    // value range dense.
+    long schritt4 = 0;
+    if (art == Statistik::D4) {
+        long vor = 0;
+        for (const int b : x) {
+            const long r2 = 2 * vor + b + 1;
+            for (const long q : q2) schritt4 = std::gcd(schritt4, (r2 - q) * (r2 - q));
+            vor += b;
+        }
+        if (schritt4 == 0) schritt4 = 1;
+        v.Schritt = schritt4;
+    }
     const std::size_t breite =
-        static_cast<std::size_t>(art == Statistik::S ? 2 * paare + 1 : 4 * n * n * n + 1);
+        static_cast<std::size_t>(art == Statistik::S ? 2 * paare + 1 : d4max / schritt4 + 1);
 
     std::vector<Zustand> dp(zustaende), weiter(zustaende);
     dp[0].a.assign(breite, 0);
@@ -72,7 +100,7 @@ Rangverteilung Verteilen(const Bindungsmuster& x, const Bindungsmuster& y, Stati
                         gewicht /= fakultaet[static_cast<std::size_t>(d[h])];
                         ziel += static_cast<std::size_t>(d[h]) * schritt[h];
                         if (art == Statistik::D4)
-                            delta += d[h] * (r2 - q2[h]) * (r2 - q2[h]);
+                            delta += d[h] * (r2 - q2[h]) * (r2 - q2[h]) / schritt4;
                         else
                             delta += d[h] * (unten - (gesetzt - unten - benutzt[h]));
                         unten += benutzt[h];

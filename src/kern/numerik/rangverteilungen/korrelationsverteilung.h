@@ -19,10 +19,12 @@ namespace vek {
 // Run lengths of the tied values in sorted order (1, 1, ... without ties); they sum to n.
 using Bindungsmuster = std::vector<int>;
 
-// Counts of a statistic: Anzahl[v] arrangements have the value Versatz + v; Gesamt is their sum.
+// Counts of a statistic: Anzahl[i] arrangements have the value Versatz + Schritt * i; Gesamt is their
+// sum.
 struct Rangverteilung {
     std::vector<std::uint64_t> Anzahl;
     long Versatz = 0;
+    long Schritt = 1;
     std::uint64_t Gesamt = 0;
 };
 

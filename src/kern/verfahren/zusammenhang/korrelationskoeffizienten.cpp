@@ -51,7 +51,7 @@ template <class Bedingung>
 double Anteil(const Rangverteilung& v, Bedingung zaehlt) {
     std::uint64_t treffer = 0;
     for (std::size_t i = 0; i < v.Anzahl.size(); ++i)
-        if (v.Anzahl[i] != 0 && zaehlt(v.Versatz + static_cast<long>(i))) treffer += v.Anzahl[i];
+        if (v.Anzahl[i] != 0 && zaehlt(v.Versatz + v.Schritt * static_cast<long>(i))) treffer += v.Anzahl[i];
     return static_cast<double>(static_cast<long double>(treffer) / static_cast<long double>(v.Gesamt));
 }
 

@@ -55,7 +55,7 @@ std::pair<std::map<long, std::uint64_t>, std::map<long, std::uint64_t>> Aufzaehl
 std::map<long, std::uint64_t> AlsTabelle(const Rangverteilung& v) {
     std::map<long, std::uint64_t> t;
     for (std::size_t i = 0; i < v.Anzahl.size(); ++i)
-        if (v.Anzahl[i] != 0) t[v.Versatz + static_cast<long>(i)] = v.Anzahl[i];
+        if (v.Anzahl[i] != 0) t[v.Versatz + v.Schritt * static_cast<long>(i)] = v.Anzahl[i];
     return t;
 }
 
@@ -77,8 +77,10 @@ TEST(Korrelationsverteilungen, SpearmanOhneBindungenWieAufzaehlungInR) {
     Korrelationsverteilungen v;
     const Bindungsmuster einzeln(5, 1);
     const Rangverteilung& d = v.SpearmanD4(einzeln, einzeln);
+    auto tabelle = AlsTabelle(d);
+    EXPECT_EQ(tabelle.size(), r.size());  // odd D never occurs
     std::vector<std::uint64_t> gerade;
-    for (std::size_t D = 0; D <= 40; D += 2) gerade.push_back(d.Anzahl.at(4 * D));
+    for (long D = 0; D <= 40; D += 2) gerade.push_back(tabelle[4 * D]);
     EXPECT_EQ(gerade, r);
     EXPECT_EQ(d.Gesamt, 120u);
     // n = 11, the largest size without ties: n! arrangements.
