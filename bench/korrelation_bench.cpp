@@ -3,6 +3,9 @@
 // the distinct arrangements), against one pair alone. Goal: the table about as long as one pair, since
 // every pair with the same n and tie patterns reuses the distribution computed for the first.
 // Anchor: the plain enumeration of the 11! permutations for one pair (BM_SpearmanAufzaehlung).
+// Measured on this machine (CPU time, machine shared): the enumeration 285 ms per pair, so about 30 s
+// for the 105 pairs; one pair by the distribution 14 ms, the whole 15-variable table 13 ms; n = 10
+// with ties 0.9 ms a pair, 0.6 ms the table (Spearman) and 0.5 ms (Kendall).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
