@@ -16,6 +16,7 @@
 #include "kern/verfahren/mehrere_stichproben/cochran.h"
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
+#include "kern/verfahren/zusammenhang/korrelation.h"
 #include "kern/verfahren/zusammenhang/matrizen.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
@@ -45,6 +46,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TFried::Beschreibung(),
         &TANOVA_A::Beschreibung(),
         &TCochran::Beschreibung(),
+        &TKorrelation::Beschreibung(),
         &TMatrizen::Beschreibung(),
     };
     return alle;
