@@ -220,4 +220,12 @@ bool GrafikDrucken(QWidget* eltern, const QString& auftrag, const std::function<
     return false;
 }
 
+Gitterbeschriftung Druckbeschriftung(const Tabellenbeschreibung& form) {
+    Gitterbeschriftung beschriftung;
+    beschriftung.Spalten = form.Spaltenkoepfe;
+    beschriftung.Zeilen.reserve(static_cast<std::size_t>(form.Zeilen));
+    for (int i = 1; i <= form.Zeilen; ++i) beschriftung.Zeilen.push_back(form.Zeilenbeschriftung(i));
+    return beschriftung;
+}
+
 }  // namespace vek

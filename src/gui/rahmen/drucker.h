@@ -8,6 +8,7 @@
 
 #include "kern/druck/seitenlayout.h"
 #include "kern/eingabe/tabelle.h"
+#include "kern/rechnung/rechnung.h"
 #include "kern/rueckfragen.h"
 
 class QPainter;
@@ -37,6 +38,9 @@ void DatenDrucken(QWidget* eltern, const QString& titel, const QString& auftrag,
 // The print dialog, then the report lines with word wrapping; auftrag is the job name
 // ("Ergebnis t-Test für eine Stichprobe").
 void ErgebnisDrucken(QWidget* eltern, const QString& auftrag, const QStringList& zeilen);
+
+// The captions of a grid of this form as DatenDrucken prints them.
+Gitterbeschriftung Druckbeschriftung(const Tabellenbeschreibung& form);
 
 // The same without the print dialog, onto a printer set up by the caller (tests print to PDF).
 // Return the number of pages printed, 0 when the printer could not be started.

@@ -45,11 +45,7 @@ Ergebnistabellenseite::Ergebnistabellenseite(const Tabellenbeschreibung& form, Q
     layout->addLayout(knoepfe);
 
     connect(DruckenBtn, &QPushButton::clicked, this, [this] {
-        const Tabellenbeschreibung& f = gitter_->Modell()->Form();
-        Gitterbeschriftung beschriftung;
-        beschriftung.Spalten = f.Spaltenkoepfe;
-        for (int i = 1; i <= f.Zeilen; ++i) beschriftung.Zeilen.push_back(f.Zeilenkopf + std::to_string(i));
-        DatenDrucken(this, titel_, auftrag_, gitter_->Daten(), beschriftung);
+        DatenDrucken(this, titel_, auftrag_, gitter_->Daten(), Druckbeschriftung(gitter_->Modell()->Form()));
     });
     connect(ExportBtn, &QPushButton::clicked, this, [this] { gitter_->AlleDatenKopieren(); });
     connect(SpeichernBtn, &QPushButton::clicked, this, [this] {

@@ -59,8 +59,7 @@ Qt::ItemFlags GitterModell::flags(const QModelIndex& index) const {
 
 QVariant GitterModell::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
     if (rolle != Qt::DisplayRole) return QAbstractTableModel::headerData(abschnitt, richtung, rolle);
-    if (richtung == Qt::Vertical)
-        return QString::fromStdString(form_.Zeilenkopf) + QString::number(abschnitt + 1);
+    if (richtung == Qt::Vertical) return QString::fromStdString(form_.Zeilenbeschriftung(abschnitt + 1));
     if (abschnitt < static_cast<int>(form_.Spaltenkoepfe.size()))
         return QString::fromStdString(form_.Spaltenkoepfe[abschnitt]);
     return QString();

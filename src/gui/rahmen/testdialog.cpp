@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -76,22 +77,30 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    TabSheet1 = new QWidget;
-    TabSheet2 = new QWidget;
-    TabSheet3 = new QWidget;
-    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
-    TabSheet2->setObjectName(QStringLiteral("TabSheet2"));
-    TabSheet3->setObjectName(QStringLiteral("TabSheet3"));
-    PageControl1->addTab(TabSheet1, QStringLiteral("Daten"));
-    PageControl1->addTab(TabSheet2, QStringLiteral("Optionen"));
-    PageControl1->addTab(TabSheet3, QStringLiteral("Ergebnis"));
 
-    // "Daten": the grid(s) and the grid buttons.
+    // The grids with their buttons: all on "Daten", or each on a page of its own with its own buttons
+    // numbered after it.
+    eigeneSeiten_ = std::any_of(verfahren.Tabellen.begin(), verfahren.Tabellen.end(),
+                                [](const Tabellenbeschreibung& f) { return !f.Seite.empty(); });
+    TabSheet1 = new QWidget;
+    TabSheet1->setObjectName(QStringLiteral("TabSheet1"));
+    PageControl1->addTab(TabSheet1, QStringLiteral("Daten"));
     auto* daten = new QHBoxLayout(TabSheet1);
     int nummer = 1;
     for (const auto& form : verfahren.Tabellen) {
-        auto* g = new Gitter(form, TabSheet1);
-        g->setObjectName(QStringLiteral("tabelle%1").arg(nummer++));
+        QWidget* seite = TabSheet1;
+        QHBoxLayout* zeile = daten;
+        if (eigeneSeiten_ && nummer > 1) {
+            seite = new QWidget;
+            seite->setObjectName(QStringLiteral("TabSheet%1").arg(nummer));
+            PageControl1->addTab(seite, QString());
+            zeile = new QHBoxLayout(seite);
+        }
+        if (eigeneSeiten_)
+            PageControl1->setTabText(PageControl1->indexOf(seite),
+                                     QString::fromStdString(form.Seite.empty() ? "Daten" : form.Seite));
+        auto* g = new Gitter(form, seite);
+        g->setObjectName(QStringLiteral("tabelle%1").arg(nummer));
         g->FragenSetzen(fragen_.get());
         // As wide as its columns (up to four shown at once), never wider: no empty white area
         // beside a one-column grid when the report page widens the window.
@@ -100,31 +109,44 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
         g->setMinimumSize(std::min(inhalt, 260 + 100 * std::min(form.Spalten, 4)), 380);
         g->setMaximumWidth(std::max(inhalt, g->minimumWidth()));
         connect(g, &Gitter::Vergrauen, this, &Testdialog::Ergvergrauen);
-        daten->addWidget(g);
+        zeile->addLayout(GitterMitTiteln(g, form, seite));
         tabellen_.push_back(g);
+        gitterseiten_.push_back(seite);
+        if (eigeneSeiten_) {
+            zeile->addStretch();
+            zeile->addLayout(KnoepfeAnlegen(seite, QString::number(nummer), g));
+        }
+        ++nummer;
     }
     aktiv_ = tabellen_.empty() ? nullptr : tabellen_.front();
-    auto* knoepfe = new QVBoxLayout;
-    RechnenBtn = Knopf(TabSheet1, "RechnenBtn", QStringLiteral("&Rechnen"));
-    FromClipboardBtn = Knopf(TabSheet1, "FromClipboardBtn", QStringLiteral("Von Clipboard &einfügen"));
-    LadenBtn = Knopf(TabSheet1, "LadenBtn", QStringLiteral("Ö&ffnen"));
-    ClearBtn = Knopf(TabSheet1, "ClearBtn", QStringLiteral("Eingabematrix &löschen"));
-    MarkierBtn = Knopf(TabSheet1, "MarkierBtn", QStringLiteral("&Alles markieren"));
-    SpeichernBtn = Knopf(TabSheet1, "SpeichernBtn", QStringLiteral("&Speichern"));
-    ExportBtn = Knopf(TabSheet1, "ExportBtn", QStringLiteral("Ins Clipboard &kopieren"));
-    DruckenBtn = Knopf(TabSheet1, "DruckenBtn", QStringLiteral("&Drucken"));
-    for (QPushButton* k :
-         {RechnenBtn, FromClipboardBtn, LadenBtn, ClearBtn, MarkierBtn, SpeichernBtn, ExportBtn, DruckenBtn})
-        knoepfe->addWidget(k);
-    knoepfe->addStretch();
-    daten->addStretch();
-    daten->addLayout(knoepfe);
+    if (!eigeneSeiten_) {
+        daten->addStretch();
+        daten->addLayout(KnoepfeAnlegen(TabSheet1, QString(), nullptr));
+    }
+    const Knopfreihe& erste = reihen_.front();
+    RechnenBtn = erste.Rechnen;
+    FromClipboardBtn = erste.FromClipboard;
+    LadenBtn = erste.Laden;
+    ClearBtn = erste.Clear;
+    MarkierBtn = erste.Markier;
+    SpeichernBtn = erste.Speichern;
+    ExportBtn = erste.Export;
+    DruckenBtn = erste.Drucken;
+
+    const int naechste = PageControl1->count() + 1;  // number of the options page
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet2->setObjectName(QStringLiteral("TabSheet%1").arg(naechste));
+    TabSheet3->setObjectName(QStringLiteral("TabSheet%1").arg(naechste + 1));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Optionen"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Ergebnis"));
 
     // "Optionen": the procedure's fields, then "&Rechnen".
     optionslayout_ = new QVBoxLayout(TabSheet2);
     OptionsfelderAufbauen();
     optionslayout_->addStretch();
-    RechnenBtn2 = Knopf(TabSheet2, "RechnenBtn2", QStringLiteral("&Rechnen"));
+    RechnenBtn2 = Knopf(TabSheet2, "", QStringLiteral("&Rechnen"));
+    RechnenBtn2->setObjectName(QStringLiteral("RechnenBtn%1").arg(eigeneSeiten_ ? naechste : 2));
     auto* unten = new QHBoxLayout;
     unten->addStretch();
     unten->addWidget(RechnenBtn2);
@@ -193,24 +215,20 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     haupt->addLayout(leiste);
     haupt->setSizeConstraint(QLayout::SetFixedSize);
 
-    connect(RechnenBtn, &QPushButton::clicked, this, &Testdialog::RechnenBtnClick);
     connect(RechnenBtn2, &QPushButton::clicked, this, &Testdialog::RechnenBtnClick);
-    connect(FromClipboardBtn, &QPushButton::clicked, this, &Testdialog::FromClipboardBtnClick);
-    connect(ClearBtn, &QPushButton::clicked, this, &Testdialog::ClearBtnClick);
-    connect(MarkierBtn, &QPushButton::clicked, this, &Testdialog::MarkierBtnClick);
-    connect(ExportBtn, &QPushButton::clicked, this, &Testdialog::ExportBtnClick);
     connect(ErgExportBtn, &QPushButton::clicked, this, &Testdialog::ErgExportBtnClick);
     connect(ErgSpeichernBtn, &QPushButton::clicked, this, &Testdialog::ErgSpeichernBtnClick);
     connect(RetourBtn, &QPushButton::clicked, this, &Testdialog::RetourBtnClick);
     connect(HilfeBtn, &QPushButton::clicked, this, &Testdialog::HilfeBtnClick);
-    connect(LadenBtn, &QPushButton::clicked, this, &Testdialog::LadenBtnClick);
-    connect(SpeichernBtn, &QPushButton::clicked, this, &Testdialog::SpeichernBtnClick);
-    connect(DruckenBtn, &QPushButton::clicked, this, &Testdialog::DruckenBtnClick);
     connect(ErgDruckenBtn, &QPushButton::clicked, this, &Testdialog::ErgDruckenBtnClick);
     connect(lauf_, &Rechenlauf::Beendet, this, &Testdialog::LaufBeendet);
+    // The grid buttons and the window's keys act on the grid of the page showing.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (Gitter* g = SeitenGitter(); g && eigeneSeiten_) aktiv_ = g;
+    });
     connect(fortschritt_, &Fortschrittsanzeige::Angezeigt, this, [this](bool sichtbar) {
         // A long computation: no second one from this window, and the old report goes now.
-        RechnenBtn->setEnabled(!sichtbar);
+        for (const Knopfreihe& r : reihen_) r.Rechnen->setEnabled(!sichtbar);
         RechnenBtn2->setEnabled(!sichtbar);
         if (sichtbar) ErgebnisLeeren();
     });
@@ -225,6 +243,75 @@ Testdialog::~Testdialog() {
     qApp->removeEventFilter(this);
     // The grids hold a pointer to fragen_; they go first.
     for (Gitter* g : tabellen_) g->FragenSetzen(nullptr);
+}
+
+QLayout* Testdialog::GitterMitTiteln(Gitter* g, const Tabellenbeschreibung& form, QWidget* seite) {
+    auto* block = new QGridLayout;
+    block->addWidget(g, 1, 1);
+    if (!form.Spaltentitel.empty())
+        block->addWidget(new QLabel(QString::fromStdString(form.Spaltentitel), seite), 0, 1,
+                         Qt::AlignHCenter);
+    if (!form.Zeilentitel.empty()) {
+        auto* links = new QLabel(QString::fromStdString(form.Zeilentitel), seite);
+        links->setWordWrap(true);
+        block->addWidget(links, 1, 0, Qt::AlignVCenter);
+    }
+    return block;
+}
+
+QLayout* Testdialog::KnoepfeAnlegen(QWidget* seite, const QString& nummer, Gitter* gitter) {
+    const auto knopf = [&](const char* name, const char* text) {
+        return Knopf(seite, (QLatin1String(name) + nummer).toLatin1().constData(), QString::fromUtf8(text));
+    };
+    Knopfreihe r;
+    r.Gitter = gitter;
+    r.Rechnen = knopf("RechnenBtn", "&Rechnen");
+    r.FromClipboard = knopf("FromClipboardBtn", "Von Clipboard &einfügen");
+    r.Laden = knopf("LadenBtn", "Ö&ffnen");
+    r.Clear = knopf("ClearBtn", "Eingabematrix &löschen");
+    r.Markier = knopf("MarkierBtn", "&Alles markieren");
+    r.Speichern = knopf("SpeichernBtn", "&Speichern");
+    r.Export = knopf("ExportBtn", "Ins Clipboard &kopieren");
+    r.Drucken = knopf("DruckenBtn", "&Drucken");
+    const std::pair<QPushButton*, void (Testdialog::*)()> handler[] = {
+        {r.Rechnen, &Testdialog::RechnenBtnClick}, {r.FromClipboard, &Testdialog::FromClipboardBtnClick},
+        {r.Laden, &Testdialog::LadenBtnClick},     {r.Clear, &Testdialog::ClearBtnClick},
+        {r.Markier, &Testdialog::MarkierBtnClick}, {r.Speichern, &Testdialog::SpeichernBtnClick},
+        {r.Export, &Testdialog::ExportBtnClick},   {r.Drucken, &Testdialog::DruckenBtnClick}};
+    auto* spalte = new QVBoxLayout;
+    for (const auto& [k, h] : handler) {
+        spalte->addWidget(k);
+        connect(k, &QPushButton::clicked, this, [this, gitter, h] {
+            if (gitter) aktiv_ = gitter;  // a page's own buttons act on its grid
+            (this->*h)();
+        });
+    }
+    spalte->addStretch();
+    reihen_.push_back(r);
+    return spalte;
+}
+
+int Testdialog::Seitenindex(int seite) const {
+    if (seite == SeiteUnveraendert) return -1;
+    const int gitterseiten = eigeneSeiten_ ? std::max<int>(1, static_cast<int>(tabellen_.size())) : 1;
+    if (seite == SeiteDaten) return 0;
+    if (seite > 100) return eigeneSeiten_ ? std::min(seite - 101, gitterseiten - 1) : 0;  // SeiteTabelle
+    return seite + gitterseiten - 1;
+}
+
+Gitter* Testdialog::SeitenGitter() const {
+    QWidget* seite = PageControl1->currentWidget();
+    if (!eigeneSeiten_) return seite == TabSheet1 ? aktiv_ : nullptr;
+    for (std::size_t i = 0; i < tabellen_.size(); ++i)
+        if (gitterseiten_[i] == seite) return tabellen_[i];
+    return nullptr;
+}
+
+std::pair<QString, QString> Testdialog::Drucktitel(int i) const {
+    const Tabellenbeschreibung& form = Tabelle(i)->Modell()->Form();
+    const std::string name = verfahren_.DrucktitelOderFenstertitel();
+    return {QString::fromStdString(form.Drucktitel.empty() ? name : form.Drucktitel),
+            QString::fromStdString(form.Druckauftrag.empty() ? "Daten " + name : form.Druckauftrag)};
 }
 
 Felder Testdialog::Optionsfelder() const {
@@ -338,7 +425,9 @@ void Testdialog::RueckfragenSetzen(std::unique_ptr<Rueckfragen> fragen) {
 void Testdialog::FormShow() {
     ErgebnisLeeren();
     for (Gitter* g : tabellen_) g->Zuruecksetzen();
-    PageControl1->setCurrentIndex(SeiteDaten);
+    const int start = std::clamp(verfahren_.Starttabelle, 1, std::max(1, static_cast<int>(tabellen_.size())));
+    if (!tabellen_.empty()) aktiv_ = tabellen_[static_cast<std::size_t>(start - 1)];
+    PageControl1->setCurrentIndex(Seitenindex(SeiteTabelle(start)));
     if (aktiv_) aktiv_->setFocus();
 }
 
@@ -355,14 +444,20 @@ void Testdialog::closeEvent(QCloseEvent* ereignis) {
         ereignis->ignore();  // already going
         return;
     }
-    for (Gitter* g : tabellen_)
-        if (!g->Daten().Leer()) {
-            if (!g->DatenVerwerfenPruefen()) {
-                ereignis->ignore();
-                return;
-            }
-            break;  // one question for the whole dialog
+    std::vector<std::size_t> voll;
+    for (std::size_t i = 0; i < tabellen_.size(); ++i)
+        if (!tabellen_[i]->Daten().Leer()) voll.push_back(i);
+    if (!voll.empty()) {  // one question for the whole dialog
+        // Grids on pages of their own: the page of the one grid that holds data shows first.
+        if (eigeneSeiten_ && voll.size() == 1) PageControl1->setCurrentWidget(gitterseiten_[voll.front()]);
+        const bool weiter = verfahren_.Schliessfrage.empty()
+                                ? tabellen_[voll.front()]->DatenVerwerfenPruefen()
+                                : fragen_->FrageOkAbbrechen(Meldungsart::Warnung, verfahren_.Schliessfrage);
+        if (!weiter) {
+            ereignis->ignore();
+            return;
         }
+    }
     if (lauf_->Laeuft()) {
         // Cancelled, out of sight at once, destroyed when the worker has ended (LaufBeendet).
         schliessenNachLauf_ = true;
@@ -456,6 +551,13 @@ void Testdialog::LaufBeendet() {
 }
 
 void Testdialog::ErgebnisZeigen(const Ergebnis& ergebnis) {
+    // Grids the computation rewrote take their new contents, also after a refused input.
+    for (const auto& [nummer, inhalt] : ergebnis.Eingabetabellen) {
+        if (nummer < 1 || nummer > static_cast<int>(tabellen_.size())) continue;
+        Gitter* g = tabellen_[static_cast<std::size_t>(nummer - 1)];
+        if (inhalt.Spalten() != g->Spalten() || inhalt.Zeilen() != g->Zeilen()) continue;
+        g->Modell()->Aendern({1, 1, g->Spalten(), g->Zeilen()}, [&](vek::Tabelle& t) { t = inhalt; });
+    }
     QStringList zeilen;
     zeilen.reserve(static_cast<qsizetype>(ergebnis.Zeilen.size()));
     for (const auto& z : ergebnis.Zeilen) zeilen << QString::fromStdString(z);
@@ -467,8 +569,8 @@ void Testdialog::ErgebnisZeigen(const Ergebnis& ergebnis) {
         else
             ergebnisseiten_[i]->Leeren();
     }
-    if (ergebnis.Seite >= 0 && ergebnis.Seite < PageControl1->count())
-        PageControl1->setCurrentIndex(ergebnis.Seite);
+    const int seite = Seitenindex(ergebnis.Seite);
+    if (seite >= 0 && seite < PageControl1->count()) PageControl1->setCurrentIndex(seite);
 }
 
 void Testdialog::Ergvergrauen() {
@@ -525,7 +627,10 @@ void Testdialog::FromClipboardBtnClick() {
 }
 
 void Testdialog::ClearBtnClick() {
-    for (Gitter* g : tabellen_) {
+    // A grid on a page of its own is cleared alone; the grids of "Daten" together.
+    const std::vector<Gitter*> ziele = eigeneSeiten_ ? std::vector<Gitter*>{aktiv_} : tabellen_;
+    for (Gitter* g : ziele) {
+        if (!g) return;
         if (!g->TabelleLeeren()) return;
         g->Zuruecksetzen();
     }
@@ -565,13 +670,9 @@ void Testdialog::SpeichernBtnClick() {
 
 void Testdialog::DruckenBtnClick() {
     if (!aktiv_) return;
-    const Tabellenbeschreibung& form = aktiv_->Modell()->Form();
-    Gitterbeschriftung beschriftung;
-    beschriftung.Spalten = form.Spaltenkoepfe;
-    beschriftung.Zeilen.reserve(static_cast<std::size_t>(form.Zeilen));
-    for (int i = 1; i <= form.Zeilen; ++i) beschriftung.Zeilen.push_back(form.Zeilenkopf + std::to_string(i));
-    const QString titel = QString::fromStdString(verfahren_.DrucktitelOderFenstertitel());
-    DatenDrucken(this, titel, QStringLiteral("Daten ") + titel, aktiv_->Daten(), beschriftung);
+    const auto i = std::find(tabellen_.begin(), tabellen_.end(), aktiv_) - tabellen_.begin();
+    const auto [titel, auftrag] = Drucktitel(static_cast<int>(i));
+    DatenDrucken(this, titel, auftrag, aktiv_->Daten(), Druckbeschriftung(aktiv_->Modell()->Form()));
 }
 
 void Testdialog::ErgDruckenBtnClick() {
@@ -585,7 +686,7 @@ void Testdialog::ErgDruckenBtnClick() {
 bool Testdialog::FensterTaste(QWidget* ziel, QKeyEvent* t) {
     const auto mod = t->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     const bool strg = mod == Qt::ControlModifier;
-    const int seite = PageControl1->currentIndex();
+    QWidget* seite = PageControl1->currentWidget();
     if (t->key() == Qt::Key_Escape) {
         // The open cell editor takes its own Esc (it drops the typed text).
         if (aktiv_ && aktiv_->Editiert() && aktiv_->isAncestorOf(ziel)) return false;
@@ -599,25 +700,25 @@ bool Testdialog::FensterTaste(QWidget* ziel, QKeyEvent* t) {
         close();
         return true;
     }
-    if (seite == SeiteDaten && aktiv_ && !aktiv_->Editiert()) {
+    if (Gitter* g = SeitenGitter(); g && !g->Editiert()) {
         if (t->key() == Qt::Key_Delete) {
-            aktiv_->BereichLoeschen();
+            g->BereichLoeschen();
             return true;
         }
         if (strg && t->key() == Qt::Key_C) {
-            aktiv_->AuswahlKopieren();
+            g->AuswahlKopieren();
             return true;
         }
         if (strg && t->key() == Qt::Key_V) {
-            aktiv_->Einfuegen();
+            g->Einfuegen();
             return true;
         }
         if (strg && t->key() == Qt::Key_X) {
-            aktiv_->Ausschneiden();
+            g->Ausschneiden();
             return true;
         }
     }
-    if (seite == SeiteErgebnis && strg && t->key() == Qt::Key_C) {
+    if (seite == TabSheet3 && strg && t->key() == Qt::Key_C) {
         ErgebnisKopieren();
         return true;
     }
@@ -641,9 +742,10 @@ bool Testdialog::eventFilter(QObject* objekt, QEvent* ereignis) {
         case QEvent::ShortcutOverride: {
             // Let the window's keys reach it as key presses even where a control has a shortcut.
             auto* t = static_cast<QKeyEvent*>(ereignis);
-            if (t->modifiers() == Qt::ControlModifier && PageControl1->currentIndex() == SeiteDaten &&
-                (t->key() == Qt::Key_C || t->key() == Qt::Key_V || t->key() == Qt::Key_X) && aktiv_ &&
-                !aktiv_->Editiert())
+            const Gitter* g = SeitenGitter();
+            if (t->modifiers() == Qt::ControlModifier &&
+                (t->key() == Qt::Key_C || t->key() == Qt::Key_V || t->key() == Qt::Key_X) && g &&
+                !g->Editiert())
                 ereignis->accept();
             return false;
         }
@@ -666,7 +768,7 @@ bool Testdialog::eventFilter(QObject* objekt, QEvent* ereignis) {
         }
         case QEvent::Wheel:
             // While the report shows, the wheel scrolls it wherever the pointer is.
-            if (PageControl1->currentIndex() == SeiteErgebnis && ziel != erg->viewport() &&
+            if (PageControl1->currentWidget() == TabSheet3 && ziel != erg->viewport() &&
                 ziel != erg->verticalScrollBar() && !erg->isAncestorOf(ziel)) {
                 QApplication::sendEvent(erg->viewport(), ereignis);
                 return true;

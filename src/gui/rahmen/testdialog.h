@@ -16,6 +16,7 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QLayout;
 class QVBoxLayout;
 
 namespace vek {
@@ -36,6 +37,13 @@ public:
     Gitter* Tabelle(int i = 0) const { return tabellen_.at(static_cast<std::size_t>(i)); }
     QPlainTextEdit* Bericht() const { return erg; }
     QWidget* Optionsseite() const { return TabSheet2; }
+    // The index in Seiten() of a page as the computation names it (SeiteDaten, SeiteTabelle(i),
+    // SeiteOptionen, SeiteErgebnis, further pages from 3); -1 for SeiteUnveraendert.
+    int Seitenindex(int seite) const;
+    // The page that holds grid i (from 0, as Tabelle(i)).
+    QWidget* Gitterseite(int i = 0) const { return gitterseiten_.at(static_cast<std::size_t>(i)); }
+    // The print titles of grid i: the title and the job name.
+    std::pair<QString, QString> Drucktitel(int i = 0) const;
     QVBoxLayout* Optionslayout() const { return optionslayout_; }
 
     // The page of result grid i (Verfahren::Ergebnistabellen), after every other page.
@@ -103,7 +111,9 @@ protected:
     QWidget* TabSheet2;
     QWidget* TabSheet3;
     QPlainTextEdit* erg;
+    // The buttons of the page "Daten", or of the first grid's own page.
     QPushButton* RechnenBtn;
+    // "&Rechnen" on "Optionen" (RechnenBtn2, or numbered after the grids' own pages).
     QPushButton* RechnenBtn2;
     QPushButton* FromClipboardBtn;
     QPushButton* LadenBtn;
@@ -119,6 +129,15 @@ protected:
     QPushButton* HilfeBtn;
 
 private:
+    // The grid buttons of a page; Gitter is the grid they act on, null on "Daten" (the grid focused last).
+    struct Knopfreihe {
+        vek::Gitter* Gitter = nullptr;
+        QPushButton *Rechnen, *FromClipboard, *Laden, *Clear, *Markier, *Speichern, *Export, *Drucken;
+    };
+    QLayout* KnoepfeAnlegen(QWidget* seite, const QString& nummer, Gitter* gitter);
+    QLayout* GitterMitTiteln(Gitter* g, const Tabellenbeschreibung& form, QWidget* seite);
+    // The grid of the page showing: the keys and buttons act on it; null on other pages.
+    Gitter* SeitenGitter() const;
     void LaufBeendet();
     void ErgebnisLeeren();
     bool FensterTaste(QWidget* ziel, QKeyEvent* taste);
@@ -127,6 +146,9 @@ private:
 
     const Verfahren& verfahren_;
     std::vector<Gitter*> tabellen_;
+    std::vector<QWidget*> gitterseiten_;  // the page of each grid
+    std::vector<Knopfreihe> reihen_;
+    bool eigeneSeiten_ = false;  // each grid on a page of its own
     std::vector<Ergebnistabellenseite*> ergebnisseiten_;
     Gitter* aktiv_ = nullptr;
     QVBoxLayout* optionslayout_ = nullptr;

@@ -9,6 +9,10 @@ namespace vek {
 // the dialog stays on the page it shows.
 enum Seite : int { SeiteUnveraendert = -1, SeiteDaten = 0, SeiteOptionen = 1, SeiteErgebnis = 2 };
 
+// The page that holds grid i (from 1): "Daten", or the grid's own page where the procedure puts its
+// grids on pages of their own (Tabellenbeschreibung::Seite). The dialog finds the page's index.
+constexpr int SeiteTabelle(int i) { return i <= 1 ? SeiteDaten : 100 + i; }
+
 struct Eingabefehler {
     std::string Meldung;
     int Seite = SeiteDaten;

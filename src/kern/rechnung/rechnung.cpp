@@ -76,11 +76,15 @@ void Rechnung::Fehler(const Eingabefehler& fehler) {
     seite_ = fehler.Seite;
 }
 
+void Rechnung::Datenfehler(const Eingabefehler& fehler, int tabelle) {
+    Fehler(fehler.Seite == SeiteDaten ? Eingabefehler{fehler.Meldung, SeiteTabelle(tabelle)} : fehler);
+}
+
 std::optional<std::vector<double>> Rechnung::Spalte(int spalte, const Spaltenregel& regel, int tabelle) {
     std::vector<double> werte;
     const Tabelle& t = eingabe_.Tabellen.at(static_cast<std::size_t>(tabelle - 1));
     if (const auto fehler = SpalteLesen(t, spalte, regel, eingabe_.Format, rueckfragen_, werte)) {
-        Fehler(*fehler);
+        Datenfehler(*fehler, tabelle);
         return std::nullopt;
     }
     return werte;
@@ -91,7 +95,7 @@ std::optional<Zweistichprobenfeld> Rechnung::Paare(int spalte1, int spalte2, int
     const Tabelle& t = eingabe_.Tabellen.at(static_cast<std::size_t>(tabelle - 1));
     if (const auto fehler =
             PaareLesen(t, spalte1, spalte2, eingabe_.Format, rueckfragen_, paare.Zeile1, paare.Zeile2)) {
-        Fehler(*fehler);
+        Datenfehler(*fehler, tabelle);
         return std::nullopt;
     }
     return paare;
@@ -103,7 +107,7 @@ std::optional<Zweistichprobenfeld> Rechnung::Ungepaart(int mindestzahl, int spal
     const Tabelle& t = eingabe_.Tabellen.at(static_cast<std::size_t>(tabelle - 1));
     if (const auto fehler = ZweiSpaltenLesen(t, spalte1, spalte2, mindestzahl, eingabe_.Format, rueckfragen_,
                                              proben.Zeile1, proben.Zeile2)) {
-        Fehler(*fehler);
+        Datenfehler(*fehler, tabelle);
         return std::nullopt;
     }
     return proben;
@@ -138,7 +142,14 @@ Ergebnis Rechnung::Ende() {
     Ergebnis ergebnis;
     ergebnis.Zeilen = Abgeben();
     ergebnis.Seite = seite_;
+    ergebnis.Eingabetabellen = std::move(umgeschrieben_);
     return ergebnis;
+}
+
+std::string Tabellenbeschreibung::Zeilenbeschriftung(int i) const {
+    if (i >= 1 && i <= static_cast<int>(Zeilenkoepfe.size()))
+        return Zeilenkoepfe[static_cast<std::size_t>(i - 1)];
+    return Zeilenkopf + std::to_string(i);
 }
 
 std::string Meldungsname(const Feldbeschreibung& feld) {

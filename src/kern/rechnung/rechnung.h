@@ -105,6 +105,9 @@ struct Ergebnis {
     int Seite = SeiteErgebnis;              // the page to show afterwards
     std::vector<Tabelle> Ergebnistabellen;  // result grids of dialogs that have them
     std::vector<Diagramm> Diagramme;        // charts of the page "Grafik"; none when nothing is drawn
+    // Input grids the computation rewrote, by grid number from 1 (the form of the data not used, made
+    // from the form used); the front ends put them into their grids, also after a refused input.
+    std::map<int, Tabelle> Eingabetabellen;
 };
 
 struct Verfahren;
@@ -155,6 +158,8 @@ public:
 
     // Shows the error box and remembers the page; for a procedure's own input checks.
     void Fehler(const Eingabefehler& fehler);
+    // The same for an error in grid `tabelle` (from 1): "Daten" becomes the page that holds that grid.
+    void Datenfehler(const Eingabefehler& fehler, int tabelle);
 
     const Eingabe& Daten() const { return eingabe_; }
     Rueckfragen& Fragen() { return rueckfragen_; }
@@ -164,6 +169,8 @@ public:
     Zeitlimit& Limit() { return zeitlimit_; }
     // Ends the computation on the page it was on (a question the user went back from).
     void SeiteBehalten() { seite_ = SeiteUnveraendert; }
+    // Grid `tabelle` (from 1) rewritten with `inhalt`; it stays rewritten whatever follows.
+    void TabelleUmschreiben(int tabelle, Tabelle inhalt) { umgeschrieben_[tabelle] = std::move(inhalt); }
 
     // The result: the report and the page to show ("Ergebnis", or the page of a refused input).
     Ergebnis Ende();
@@ -178,6 +185,7 @@ private:
     const Verfahren& verfahren_;
     Zeitlimit zeitlimit_;
     int seite_ = SeiteErgebnis;
+    std::map<int, Tabelle> umgeschrieben_;
 };
 
 // Description of a grid of a dialog.
@@ -186,6 +194,24 @@ struct Tabellenbeschreibung {
     int Zeilen = 1000;
     std::vector<std::string> Spaltenkoepfe = {};  // "Stichprobe", or "Stichprobe 1", "Stichprobe 2", ...
     std::string Zeilenkopf = "Wert ";             // row i is captioned Zeilenkopf + i
+    // Row captions where they are not Zeilenkopf + i ("Merkmal 1", "Merkmal 2").
+    std::vector<std::string> Zeilenkoepfe = {};
+    // Labels beside the grid: above its columns and left of its rows (empty: none).
+    std::string Spaltentitel = {};
+    std::string Zeilentitel = {};
+    // The caption of the grid's own page ("Rohdaten", "Matrix 1"). Where a procedure's grids name
+    // pages, each sits on a page of its own, in grid order before "Optionen", with its own buttons
+    // numbered after the grid (RechnenBtn1, FromClipboardBtn1, ..., DruckenBtn1) and the window's keys
+    // acting on the grid of the page showing; the help contexts are those of the pages in their order.
+    // Empty: every grid on the page "Daten".
+    std::string Seite = {};
+    // The print titles of this grid: the title and the job name; empty: the procedure's print name and
+    // "Daten " + that name.
+    std::string Drucktitel = {};
+    std::string Druckauftrag = {};
+
+    // The caption of row i (from 1).
+    std::string Zeilenbeschriftung(int i) const;
 };
 
 // Description of an option field. Vorgabe is the default in the field's own form (see Felder);
@@ -255,6 +281,11 @@ struct Verfahren {
     // The name in the print titles of the result-grid pages (name + " (Residuen)", "Residuen " + name);
     // empty: Drucktitel.
     std::string Ergebnisdrucktitel = {};
+    // The grid (from 1) whose page shows and which has the focus when the dialog opens.
+    int Starttabelle = 1;
+    // A question (warning, OK/Cancel) before the dialog closes while any grid holds data, asked whatever
+    // ZeigeWarnungen says; empty: the grids' own question, asked only with warnings on.
+    std::string Schliessfrage = {};
 
     // The names above with their defaults.
     std::string DrucktitelOderFenstertitel() const { return Drucktitel.empty() ? Fenstertitel : Drucktitel; }
