@@ -17,6 +17,7 @@
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zusammenhang/korrelation.h"
+#include "kern/verfahren/zwei_stichproben/mcnemar.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/t_test_2.h"
@@ -46,6 +47,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TANOVA_A::Beschreibung(),
         &TCochran::Beschreibung(),
         &TKorrelation::Beschreibung(),
+        &TNemar::Beschreibung(),
     };
     return alle;
 }
