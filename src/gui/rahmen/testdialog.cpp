@@ -24,6 +24,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "gui/rahmen/dateidialog.h"
 #include "gui/rahmen/datendateien.h"
@@ -108,8 +109,22 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
                            g->verticalScrollBar()->sizeHint().width() + 2 * g->frameWidth();
         g->setMinimumSize(std::min(inhalt, 260 + 100 * std::min(form.Spalten, 4)), 380);
         g->setMaximumWidth(std::max(inhalt, g->minimumWidth()));
+        if (eigeneSeiten_) {
+            // A small grid on its own page (a 2 x 2 table) is as high as its rows, without empty space.
+            const int hoehe = g->horizontalHeader()->sizeHint().height() + g->verticalHeader()->length() +
+                              2 * g->frameWidth();
+            if (hoehe < g->minimumHeight()) {
+                g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+                g->setMinimumWidth(g->minimumWidth() - g->verticalScrollBar()->sizeHint().width());
+                g->setMaximumWidth(g->minimumWidth());
+                g->setFixedHeight(hoehe);
+            }
+        }
         connect(g, &Gitter::Vergrauen, this, &Testdialog::Ergvergrauen);
-        zeile->addLayout(GitterMitTiteln(g, form, seite));
+        if (form.Spaltentitel.empty() && form.Zeilentitel.empty() && g->maximumHeight() == QWIDGETSIZE_MAX)
+            zeile->addWidget(g);
+        else
+            zeile->addLayout(GitterMitTiteln(g, form, seite));
         tabellen_.push_back(g);
         gitterseiten_.push_back(seite);
         if (eigeneSeiten_) {
@@ -248,6 +263,7 @@ Testdialog::~Testdialog() {
 QLayout* Testdialog::GitterMitTiteln(Gitter* g, const Tabellenbeschreibung& form, QWidget* seite) {
     auto* block = new QGridLayout;
     block->addWidget(g, 1, 1);
+    block->setRowStretch(2, 1);  // a grid lower than the page stays at its top
     if (!form.Spaltentitel.empty())
         block->addWidget(new QLabel(QString::fromStdString(form.Spaltentitel), seite), 0, 1,
                          Qt::AlignHCenter);

@@ -18,6 +18,7 @@
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zusammenhang/korrelation.h"
 #include "kern/verfahren/zusammenhang/matrizen.h"
+#include "kern/verfahren/zwei_stichproben/mcnemar.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/t_test_2.h"
@@ -48,6 +49,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TCochran::Beschreibung(),
         &TKorrelation::Beschreibung(),
         &TMatrizen::Beschreibung(),
+        &TNemar::Beschreibung(),
     };
     return alle;
 }

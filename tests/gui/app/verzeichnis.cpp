@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <utility>
@@ -134,13 +135,15 @@ private slots:
         for (const auto& e : HilfeverzeichnisLesen(Lesen(Hilfe + "inhalt.txt")))
             inhalt.insert(e.Seite.substr(0, e.Seite.find('#')));
         for (const Verfahren* v : AlleVerfahren()) {
-            // Grids on pages of their own take a page each instead of "Daten".
-            const bool eigene = !v->Tabellen.empty() && !v->Tabellen.front().Seite.empty();
+            // Grids on pages of their own take the place of "Daten", one page each.
+            const bool eigene = std::any_of(v->Tabellen.begin(), v->Tabellen.end(),
+                                            [](const Tabellenbeschreibung& t) { return !t.Seite.empty(); });
             const std::size_t seiten =
                 (eigene ? v->Tabellen.size() : 1) + 2 + v->Grafikseiten.size() + v->Ergebnistabellen.size();
             if (v->Hilfekontexte.empty() || v->Hilfekontexte.size() > seiten)
                 Luecke(*v,
-                       ".Hilfekontexte: eine Nummer je Seite (Daten, Optionen, Ergebnis, Grafikseiten, "
+                       ".Hilfekontexte: eine Nummer je Seite (Daten oder Tabellenseiten, Optionen, Ergebnis, "
+                       "Grafikseiten, "
                        "Ergebnistabellen)");
             for (int nummer : v->Hilfekontexte) {
                 const auto k = kontexte.find(nummer);

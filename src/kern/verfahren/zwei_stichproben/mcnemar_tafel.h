@@ -14,8 +14,8 @@
 namespace vek {
 
 // The dialog's pages of the two grids, where their input errors send the user.
-inline constexpr int SeiteRohdaten = 0;
-inline constexpr int SeiteZusammengefasst = 1;
+inline constexpr int SeiteRohdaten = SeiteTabelle(1);
+inline constexpr int SeiteZusammengefasst = SeiteTabelle(2);
 
 // a = (Merkmal 1, Merkmal 1), b = (1, 2), c = (2, 1), d = (2, 2), as (sample 1, sample 2).
 struct McNemarTafel {
