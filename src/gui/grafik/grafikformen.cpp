@@ -6,6 +6,8 @@
 #include "kern/verfahren/beschreibung/deskriptiv.h"
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/normvert.h"
+#include "kern/verfahren/zusammenhang/gmr.h"
+#include "kern/verfahren/zusammenhang/regvergl.h"
 
 namespace vek {
 
@@ -106,6 +108,34 @@ const Anpassungsform& TDiaH_G() {
     return form;
 }
 
+const Anpassungsform& TRegress_G() {
+    static const Anpassungsform form = [] {
+        Anpassungsform f;
+        f.Klasse = QStringLiteral("TRegress_G");
+        f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+        f.Punktgruppen = {{QStringLiteral("Daten 1"), R(RegverglReihe::Daten1)},
+                          {QStringLiteral("Daten 2"), R(RegverglReihe::Daten2)}};
+        f.Liniengruppen = {{QStringLiteral("Regressionsgerade 1"), R(RegverglReihe::Gerade1)},
+                           {QStringLiteral("Regressionsgerade 2"), R(RegverglReihe::Gerade2)},
+                           {QStringLiteral("Gemeinsame Regressionsgerade"), R(RegverglReihe::Gemeinsam)}};
+        f.Zusaetze = {[] { return LegendeAnzeigen(); }};
+        return f;
+    }();
+    return form;
+}
+
+const Anpassungsform& TMean_Reg_G() {
+    static const Anpassungsform form = [] {
+        Anpassungsform f;
+        f.Klasse = QStringLiteral("TMean_Reg_G");
+        f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+        f.Punktgruppen = {{QStringLiteral("Daten"), R(GmrReihe::Daten)}};
+        f.Liniengruppen = {{QStringLiteral("Regressionsgerade"), R(GmrReihe::Gerade)}};
+        return f;
+    }();
+    return form;
+}
+
 const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t seite) {
     static const std::map<std::pair<std::string, std::size_t>, Grafikbeschreibung> grafiken = [] {
         std::map<std::pair<std::string, std::size_t>, Grafikbeschreibung> g;
@@ -136,6 +166,26 @@ const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t s
         histogramm.Form.Saeulenreihen = {{R(DiagrammeReihe::Saeulen), {gelb, Qt::black}}};
         histogramm.Anpassung = &TDiaH_G();
         g[{"Diagramme", 1}] = histogramm;
+        // Two regression lines: orange points and dashed fitted lines in the same two colours, left
+        // out of the legend; the common line solid and blue.
+        const QColor orange1(255, 165, 35), orange2(255, 106, 35), blau(51, 153, 255);
+        Grafikbeschreibung regvergl;
+        regvergl.Form.Punktreihen = {
+            {R(RegverglReihe::Daten1), {orange1, Symbol::Kreis, 5, Qt::black}, QStringLiteral("Werte 1")},
+            {R(RegverglReihe::Daten2), {orange2, Symbol::Kreis, 5, Qt::black}, QStringLiteral("Werte 2")}};
+        regvergl.Form.Linienreihen = {
+            {R(RegverglReihe::Gerade1), {orange1, Qt::DashLine, 2}, {}, false},
+            {R(RegverglReihe::Gerade2), {orange2, Qt::DashLine, 2}, {}, false},
+            {R(RegverglReihe::Gemeinsam), {blau, Qt::SolidLine, 3}, QStringLiteral("Regression")}};
+        regvergl.Form.Legende = true;
+        regvergl.Anpassung = &TRegress_G();
+        g[{"Regvergl", 0}] = regvergl;
+        // Geometric mean regression: yellow circles, the dashed blue line; no legend.
+        Grafikbeschreibung gmr;
+        gmr.Form.Punktreihen = {{R(GmrReihe::Daten), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        gmr.Form.Linienreihen = {{R(GmrReihe::Gerade), {blau, Qt::DashLine, 2}}};
+        gmr.Anpassung = &TMean_Reg_G();
+        g[{"Gmr", 0}] = gmr;
         return g;
     }();
     const auto it = grafiken.find({verfahren, seite});
