@@ -571,7 +571,9 @@ void Testdialog::DruckenBtnClick() {
     beschriftung.Zeilen.reserve(static_cast<std::size_t>(form.Zeilen));
     for (int i = 1; i <= form.Zeilen; ++i) beschriftung.Zeilen.push_back(form.Zeilenkopf + std::to_string(i));
     const QString titel = QString::fromStdString(verfahren_.DrucktitelOderFenstertitel());
-    DatenDrucken(this, titel, QStringLiteral("Daten ") + titel, aktiv_->Daten(), beschriftung);
+    const QString datentitel =
+        verfahren_.Datendrucktitel.empty() ? titel : QString::fromStdString(verfahren_.Datendrucktitel);
+    DatenDrucken(this, datentitel, QStringLiteral("Daten ") + titel, aktiv_->Daten(), beschriftung);
 }
 
 void Testdialog::ErgDruckenBtnClick() {

@@ -186,6 +186,7 @@ struct Tabellenbeschreibung {
     int Zeilen = 1000;
     std::vector<std::string> Spaltenkoepfe = {};  // "Stichprobe", or "Stichprobe 1", "Stichprobe 2", ...
     std::string Zeilenkopf = "Wert ";             // row i is captioned Zeilenkopf + i
+    std::string Ueberschrift = {};                // a label above the grid of a result page
 };
 
 // Description of an option field. Vorgabe is the default in the field's own form (see Felder);
@@ -255,6 +256,9 @@ struct Verfahren {
     // The name in the print titles of the result-grid pages (name + " (Residuen)", "Residuen " + name);
     // empty: Drucktitel.
     std::string Ergebnisdrucktitel = {};
+    // The title of the printed data grid where it differs from Drucktitel (its job name stays
+    // "Daten " + Drucktitel); empty: Drucktitel.
+    std::string Datendrucktitel = {};
 
     // The names above with their defaults.
     std::string DrucktitelOderFenstertitel() const { return Drucktitel.empty() ? Fenstertitel : Drucktitel; }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -60,6 +61,8 @@ private slots:
         QVERIFY(d->Berichtszeilen().contains("     Steigung b = -0,91"));
         Ergebnistabellenseite* w = d->Ergebnisseite(0);
         QVERIFY(w->Gefuellt());
+        QCOMPARE(w->findChild<QLabel*>("Label1")->text(),
+                 QString("Daten für die Regressionsgerade der Geometric Mean Regression"));
         QCOMPARE(Zelle(w, 1, 1), QString("1,2"));
         QCOMPARE(Zelle(w, 2, 8), QString("2,6"));  // 10,32468 - 0,914441 · 8,4
         Diagrammansicht* c = d->Grafik(0)->Chart();

@@ -183,7 +183,9 @@ const Verfahren& TGmr::Beschreibung() {
         .Grafikseiten = {"Grafik"},
         .Ergebnistabellen = {"Wertetabelle"},
         .Berichtstitel = "Geometric Mean Regression",
-        .Ergebnisformen = {{.Spalten = 2, .Spaltenkoepfe = {"x-Werte", "y-Werte"}}},
+        .Ergebnisformen = {{.Spalten = 2,
+                            .Spaltenkoepfe = {"x-Werte", "y-Werte"},
+                            .Ueberschrift = "Daten für die Regressionsgerade der Geometric Mean Regression"}},
     };
     return v;
 }
