@@ -15,6 +15,8 @@
 #include "kern/verfahren/mehrere_stichproben/cochran.h"
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
+#include "kern/verfahren/zusammenhang/lin_reg.h"
+#include "kern/verfahren/zusammenhang/lms.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/t_test_2.h"
@@ -26,22 +28,15 @@ namespace vek {
 const std::vector<const Verfahren*>& AlleVerfahren() {
     // Each procedure adds its description here.
     static const std::vector<const Verfahren*> alle = {
-        &TNormvert::Beschreibung(),   &TWilcoxon_1::Beschreibung(), &TWilcoxon_2::Beschreibung(),
-        &TDeskriptiv::Beschreibung(), &TT_Test_1::Beschreibung(),   &TRobust_Rang::Beschreibung(),
-        &TU_Test::Beschreibung(),     &TRandom_U::Beschreibung(),   &TRandom_A::Beschreibung(),
-        &TAnpassung::Beschreibung(),
-        &TDiagramme::Beschreibung(),
-        &TBinom::Beschreibung(),
-        &TProzentwerte::Beschreibung(),
-        &TMeFeld::Beschreibung(),
-        &TExaktFisher::Beschreibung(),
-        &TT_Test_2_U::Beschreibung(),
-        &TT_Test_2_A::Beschreibung(),
-        &TOutlier::Beschreibung(),    &TBox_Cox::Beschreibung(),
-        &TKruskal::Beschreibung(),
-        &TANOVA_U::Beschreibung(),
-        &TFried::Beschreibung(),
-        &TCochran::Beschreibung(),
+        &TNormvert::Beschreibung(),     &TWilcoxon_1::Beschreibung(), &TWilcoxon_2::Beschreibung(),
+        &TDeskriptiv::Beschreibung(),   &TT_Test_1::Beschreibung(),   &TRobust_Rang::Beschreibung(),
+        &TU_Test::Beschreibung(),       &TRandom_U::Beschreibung(),   &TRandom_A::Beschreibung(),
+        &TAnpassung::Beschreibung(),    &TDiagramme::Beschreibung(),  &TBinom::Beschreibung(),
+        &TProzentwerte::Beschreibung(), &TMeFeld::Beschreibung(),     &TExaktFisher::Beschreibung(),
+        &TT_Test_2_U::Beschreibung(),   &TT_Test_2_A::Beschreibung(), &TOutlier::Beschreibung(),
+        &TBox_Cox::Beschreibung(),      &TKruskal::Beschreibung(),    &TANOVA_U::Beschreibung(),
+        &TFried::Beschreibung(),        &TCochran::Beschreibung(),    &TLms::Beschreibung(),
+        &TLin_Reg::Beschreibung(),
     };
     return alle;
 }
