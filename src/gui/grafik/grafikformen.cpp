@@ -7,6 +7,8 @@
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/normvert.h"
 #include "kern/verfahren/zusammenhang/gmr.h"
+#include "kern/verfahren/zusammenhang/lin_reg.h"
+#include "kern/verfahren/zusammenhang/lms.h"
 #include "kern/verfahren/zusammenhang/regvergl.h"
 
 namespace vek {
@@ -108,6 +110,28 @@ const Anpassungsform& TDiaH_G() {
     return form;
 }
 
+namespace {
+// The regression charts: titles, the data's points and the fitted line.
+Anpassungsform Geradenform(const char* klasse, const char* punkte, const char* gerade) {
+    Anpassungsform f;
+    f.Klasse = QString::fromLatin1(klasse);
+    f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+    f.Punktgruppen = {{QStringLiteral("Daten"), R(punkte)}};
+    f.Liniengruppen = {{QStringLiteral("Regressionsgerade"), R(gerade)}};
+    return f;
+}
+}  // namespace
+
+const Anpassungsform& TRegress_1_G() {
+    static const Anpassungsform form = Geradenform("TRegress_1_G", LinRegReihe::Daten, LinRegReihe::Gerade);
+    return form;
+}
+
+const Anpassungsform& TMedian_Reg_G() {
+    static const Anpassungsform form = Geradenform("TMedian_Reg_G", LmsReihe::Daten, LmsReihe::Gerade);
+    return form;
+}
+
 const Anpassungsform& TRegress_G() {
     static const Anpassungsform form = [] {
         Anpassungsform f;
@@ -125,14 +149,7 @@ const Anpassungsform& TRegress_G() {
 }
 
 const Anpassungsform& TMean_Reg_G() {
-    static const Anpassungsform form = [] {
-        Anpassungsform f;
-        f.Klasse = QStringLiteral("TMean_Reg_G");
-        f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
-        f.Punktgruppen = {{QStringLiteral("Daten"), R(GmrReihe::Daten)}};
-        f.Liniengruppen = {{QStringLiteral("Regressionsgerade"), R(GmrReihe::Gerade)}};
-        return f;
-    }();
+    static const Anpassungsform form = Geradenform("TMean_Reg_G", GmrReihe::Daten, GmrReihe::Gerade);
     return form;
 }
 
@@ -166,9 +183,22 @@ const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t s
         histogramm.Form.Saeulenreihen = {{R(DiagrammeReihe::Saeulen), {gelb, Qt::black}}};
         histogramm.Anpassung = &TDiaH_G();
         g[{"Diagramme", 1}] = histogramm;
+        // Regression lines: yellow circles of size 5 outlined black; the line blue, width 2, dashed
+        // for the median regression.
+        const QColor blau(51, 153, 255);
+        Grafikbeschreibung linReg;
+        linReg.Form.Punktreihen = {{R(LinRegReihe::Daten), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        linReg.Form.Linienreihen = {{R(LinRegReihe::Gerade), {blau, Qt::SolidLine, 2}}};
+        linReg.Anpassung = &TRegress_1_G();
+        g[{"Lin_Reg", 0}] = linReg;
+        Grafikbeschreibung lms;
+        lms.Form.Punktreihen = {{R(LmsReihe::Daten), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        lms.Form.Linienreihen = {{R(LmsReihe::Gerade), {blau, Qt::DashLine, 2}}};
+        lms.Anpassung = &TMedian_Reg_G();
+        g[{"Lms", 0}] = lms;
         // Two regression lines: orange points and dashed fitted lines in the same two colours, left
         // out of the legend; the common line solid and blue.
-        const QColor orange1(255, 165, 35), orange2(255, 106, 35), blau(51, 153, 255);
+        const QColor orange1(255, 165, 35), orange2(255, 106, 35);
         Grafikbeschreibung regvergl;
         regvergl.Form.Punktreihen = {
             {R(RegverglReihe::Daten1), {orange1, Symbol::Kreis, 5, Qt::black}, QStringLiteral("Werte 1")},

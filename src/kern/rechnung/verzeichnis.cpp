@@ -16,6 +16,9 @@
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zusammenhang/gmr.h"
+#include "kern/verfahren/zusammenhang/lin_reg.h"
+#include "kern/verfahren/zusammenhang/lms.h"
+#include "kern/verfahren/zusammenhang/regvergl.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/t_test_2.h"
@@ -34,7 +37,10 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TProzentwerte::Beschreibung(), &TMeFeld::Beschreibung(),     &TExaktFisher::Beschreibung(),
         &TT_Test_2_U::Beschreibung(),   &TT_Test_2_A::Beschreibung(), &TOutlier::Beschreibung(),
         &TBox_Cox::Beschreibung(),      &TKruskal::Beschreibung(),    &TANOVA_U::Beschreibung(),
-        &TFried::Beschreibung(),        &TCochran::Beschreibung(),    &TGmr::Beschreibung(),
+        &TFried::Beschreibung(),        &TCochran::Beschreibung(),    &TLms::Beschreibung(),
+        &TLin_Reg::Beschreibung(),
+        &TGmr::Beschreibung(),
+        &TRegvergl::Beschreibung(),
     };
     return alle;
 }
