@@ -11,6 +11,7 @@
 #include "kern/verfahren/haeufigkeiten/exakt_fisher.h"
 #include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
 #include "kern/verfahren/haeufigkeiten/prozentwerte.h"
+#include "kern/verfahren/mehrere_stichproben/anova_a.h"
 #include "kern/verfahren/mehrere_stichproben/anova_u.h"
 #include "kern/verfahren/mehrere_stichproben/cochran.h"
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
@@ -30,14 +31,24 @@ namespace vek {
 const std::vector<const Verfahren*>& AlleVerfahren() {
     // Each procedure adds its description here.
     static const std::vector<const Verfahren*> alle = {
-        &TNormvert::Beschreibung(),     &TWilcoxon_1::Beschreibung(), &TWilcoxon_2::Beschreibung(),
-        &TDeskriptiv::Beschreibung(),   &TT_Test_1::Beschreibung(),   &TRobust_Rang::Beschreibung(),
-        &TU_Test::Beschreibung(),       &TRandom_U::Beschreibung(),   &TRandom_A::Beschreibung(),
-        &TAnpassung::Beschreibung(),    &TDiagramme::Beschreibung(),  &TBinom::Beschreibung(),
-        &TProzentwerte::Beschreibung(), &TMeFeld::Beschreibung(),     &TExaktFisher::Beschreibung(),
-        &TT_Test_2_U::Beschreibung(),   &TT_Test_2_A::Beschreibung(), &TOutlier::Beschreibung(),
-        &TBox_Cox::Beschreibung(),      &TKruskal::Beschreibung(),    &TANOVA_U::Beschreibung(),
-        &TFried::Beschreibung(),        &TCochran::Beschreibung(),    &TLms::Beschreibung(),
+        &TNormvert::Beschreibung(),   &TWilcoxon_1::Beschreibung(), &TWilcoxon_2::Beschreibung(),
+        &TDeskriptiv::Beschreibung(), &TT_Test_1::Beschreibung(),   &TRobust_Rang::Beschreibung(),
+        &TU_Test::Beschreibung(),     &TRandom_U::Beschreibung(),   &TRandom_A::Beschreibung(),
+        &TAnpassung::Beschreibung(),
+        &TDiagramme::Beschreibung(),
+        &TBinom::Beschreibung(),
+        &TProzentwerte::Beschreibung(),
+        &TMeFeld::Beschreibung(),
+        &TExaktFisher::Beschreibung(),
+        &TT_Test_2_U::Beschreibung(),
+        &TT_Test_2_A::Beschreibung(),
+        &TOutlier::Beschreibung(),    &TBox_Cox::Beschreibung(),
+        &TKruskal::Beschreibung(),
+        &TANOVA_U::Beschreibung(),
+        &TFried::Beschreibung(),
+        &TANOVA_A::Beschreibung(),
+        &TCochran::Beschreibung(),
+        &TLms::Beschreibung(),
         &TLin_Reg::Beschreibung(),
         &TGmr::Beschreibung(),
         &TRegvergl::Beschreibung(),
