@@ -20,12 +20,6 @@ bool AlleGleich(std::span<const double> w) {
     return std::all_of(w.begin(), w.end(), [&w](double v) { return v == w.front(); });
 }
 
-Tabellenbeschreibung GmrWertetabelle() {
-    Tabellenbeschreibung f = Wertetabellenform();
-    f.Ueberschrift = "Daten für die Regressionsgerade der Geometric Mean Regression";
-    return f;
-}
-
 }  // namespace
 
 const Verfahren& TGmr::Beschreibung() {
@@ -53,7 +47,8 @@ const Verfahren& TGmr::Beschreibung() {
         .Grafikseiten = {"Grafik"},
         .Ergebnistabellen = {"Wertetabelle"},
         .Berichtstitel = "Geometric Mean Regression",
-        .Ergebnisformen = {GmrWertetabelle()},
+        .Ergebnisformen = {Wertetabellenform(
+            "Daten für die Regressionsgerade der Geometric Mean Regression")},
     };
     return v;
 }

@@ -268,12 +268,6 @@ std::vector<Feldbeschreibung> Optionsfelder() {
     return f;
 }
 
-Tabellenbeschreibung GemeinsameWertetabelle() {
-    Tabellenbeschreibung f = Wertetabellenform();
-    f.Ueberschrift = "Daten für die gemeinsame lineare Regressionsgerade";
-    return f;
-}
-
 }  // namespace
 
 const Verfahren& TRegvergl::Beschreibung() {
@@ -288,7 +282,7 @@ const Verfahren& TRegvergl::Beschreibung() {
         .Grafikseiten = {"Grafik"},
         .Ergebnistabellen = {"Wertetabelle"},
         .Berichtstitel = "Lineare Regression mit Vergleich zweier Regressionsgeraden",
-        .Ergebnisformen = {GemeinsameWertetabelle()},
+        .Ergebnisformen = {Wertetabellenform("Daten für die gemeinsame lineare Regressionsgerade")},
         .Drucktitel = "lineare Regression",
         .Datendrucktitel = "zwei lineare Regressionsgeraden",
     };

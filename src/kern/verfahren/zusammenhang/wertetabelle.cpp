@@ -20,7 +20,9 @@ bool PaareEinlesen(Rechnung& r, const Paarregel& regel, std::vector<double>& x, 
     return true;
 }
 
-Tabellenbeschreibung Wertetabellenform() { return {.Spalten = 2, .Spaltenkoepfe = {"x-Werte", "y-Werte"}}; }
+Tabellenbeschreibung Wertetabellenform(std::string ueberschrift) {
+    return {.Spalten = 2, .Spaltenkoepfe = {"x-Werte", "y-Werte"}, .Ueberschrift = std::move(ueberschrift)};
+}
 
 std::vector<std::string> TexteDerSpalte(const Tabelle& daten, int spalte, int n) {
     std::vector<std::string> t;

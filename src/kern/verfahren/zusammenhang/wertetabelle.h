@@ -14,8 +14,8 @@ namespace vek {
 // The pairs of columns 1 and 2 of the data grid by `regel`, 0-based; false after the error box.
 bool PaareEinlesen(Rechnung& r, const Paarregel& regel, std::vector<double>& x, std::vector<double>& y);
 
-// The grid of the page "Wertetabelle": columns "x-Werte" and "y-Werte".
-Tabellenbeschreibung Wertetabellenform();
+// The grid of the page "Wertetabelle": columns "x-Werte" and "y-Werte", the label above it if any.
+Tabellenbeschreibung Wertetabellenform(std::string ueberschrift = {});
 
 // The texts of column `spalte`, rows 1..n, as typed.
 std::vector<std::string> TexteDerSpalte(const Tabelle& daten, int spalte, int n);
