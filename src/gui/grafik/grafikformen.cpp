@@ -7,6 +7,7 @@
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/normvert.h"
 #include "kern/verfahren/zusammenhang/gmr.h"
+#include "kern/verfahren/zusammenhang/korrelation.h"
 #include "kern/verfahren/zusammenhang/lin_reg.h"
 #include "kern/verfahren/zusammenhang/lms.h"
 #include "kern/verfahren/zusammenhang/regvergl.h"
@@ -148,6 +149,17 @@ const Anpassungsform& TRegress_G() {
     return form;
 }
 
+const Anpassungsform& TKorr_G() {
+    static const Anpassungsform form = [] {
+        Anpassungsform f;
+        f.Klasse = QStringLiteral("TKorr_G");
+        f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+        f.Punktgruppen = {{QStringLiteral("Daten"), R(KorrelationReihe::Daten)}};
+        return f;
+    }();
+    return form;
+}
+
 const Anpassungsform& TMean_Reg_G() {
     static const Anpassungsform form = Geradenform("TMean_Reg_G", GmrReihe::Daten, GmrReihe::Gerade);
     return form;
@@ -216,6 +228,12 @@ const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t s
         gmr.Form.Linienreihen = {{R(GmrReihe::Gerade), {blau, Qt::DashLine, 2}}};
         gmr.Anpassung = &TMean_Reg_G();
         g[{"Gmr", 0}] = gmr;
+        // Scatter plot of one pair of variables: circles of size 5.
+        Grafikbeschreibung korrelation;
+        korrelation.Form.Punktreihen = {
+            {R(KorrelationReihe::Daten), {Farbwert(2345983), Symbol::Kreis, 5, QColor()}}};
+        korrelation.Anpassung = &TKorr_G();
+        g[{"Korrelation", 0}] = korrelation;
         return g;
     }();
     const auto it = grafiken.find({verfahren, seite});

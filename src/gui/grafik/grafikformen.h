@@ -30,5 +30,6 @@ const Anpassungsform& TRegress_1_G();
 const Anpassungsform& TMedian_Reg_G();
 const Anpassungsform& TRegress_G();
 const Anpassungsform& TMean_Reg_G();
+const Anpassungsform& TKorr_G();
 
 }  // namespace vek

@@ -17,6 +17,7 @@
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zusammenhang/gmr.h"
+#include "kern/verfahren/zusammenhang/korrelation.h"
 #include "kern/verfahren/zusammenhang/lin_reg.h"
 #include "kern/verfahren/zusammenhang/lms.h"
 #include "kern/verfahren/zusammenhang/regvergl.h"
@@ -52,6 +53,7 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TLin_Reg::Beschreibung(),
         &TGmr::Beschreibung(),
         &TRegvergl::Beschreibung(),
+        &TKorrelation::Beschreibung(),
     };
     return alle;
 }
