@@ -5,6 +5,7 @@
 #include <QCategoryAxis>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QPainterPath>
@@ -153,7 +154,8 @@ Diagrammansicht::Diagrammansicht(const Diagrammform& form, QWidget* eltern)
     for (const auto& l : form.Linienreihen) {
         auto* r = new QLineSeries(c);
         r->setObjectName(l.Name);
-        r->setName(l.Name);
+        r->setName(l.Legende.isEmpty() ? l.Name : l.Legende);
+        if (!l.InLegende) ohneLegende_.push_back(l.Name);
         Einreihen(r);
         linien_.push_back({r, l.Stil, {}, {}});
         Stilen(linien_.back());
@@ -161,7 +163,8 @@ Diagrammansicht::Diagrammansicht(const Diagrammform& form, QWidget* eltern)
     for (const auto& p : form.Punktreihen) {
         auto* r = new QScatterSeries(c);
         r->setObjectName(p.Name);
-        r->setName(p.Name);
+        r->setName(p.Legende.isEmpty() ? p.Name : p.Legende);
+        if (!p.InLegende) ohneLegende_.push_back(p.Name);
         Einreihen(r);
         punkte_.push_back({r, p.Stil, {}});
         Stilen(punkte_.back());
@@ -177,6 +180,8 @@ void Diagrammansicht::Einreihen(QAbstractSeries* r) {
     chart()->addSeries(r);
     r->attachAxis(achseX_);
     r->attachAxis(achseY_);
+    if (std::find(ohneLegende_.begin(), ohneLegende_.end(), r->objectName()) != ohneLegende_.end())
+        for (QLegendMarker* m : chart()->legend()->markers(r)) m->setVisible(false);
 }
 
 void Diagrammansicht::Stilen(Punkte_& p) {

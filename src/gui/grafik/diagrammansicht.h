@@ -65,10 +65,14 @@ struct Diagrammform {
     struct Punktreihe {
         QString Name;  // "Series1"
         Punktstil Stil;
+        QString Legende = {};  // its entry in the legend; empty: Name
+        bool InLegende = true;
     };
     struct Linienreihe {
         QString Name;
         Linienstil Stil;
+        QString Legende = {};
+        bool InLegende = true;
     };
     struct Saeulenreihe {
         QString Name;
@@ -190,6 +194,7 @@ private:
     std::vector<Saeulen_> saeulen_;
     Titelzustand titel_, titelX_, titelY_;
     QColor rueckwand_;
+    std::vector<QString> ohneLegende_;  // designed series the legend leaves out
     bool xBeschriftung_ = true;
     bool datenXBeschriftung_ = true;
     QBrush xBeschriftungFarbe_;

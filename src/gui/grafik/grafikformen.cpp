@@ -6,7 +6,11 @@
 #include "kern/verfahren/beschreibung/deskriptiv.h"
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/normvert.h"
+#include "kern/verfahren/zusammenhang/gmr.h"
 #include "kern/verfahren/zusammenhang/korrelation.h"
+#include "kern/verfahren/zusammenhang/lin_reg.h"
+#include "kern/verfahren/zusammenhang/lms.h"
+#include "kern/verfahren/zusammenhang/regvergl.h"
 
 namespace vek {
 
@@ -107,6 +111,44 @@ const Anpassungsform& TDiaH_G() {
     return form;
 }
 
+namespace {
+// The regression charts: titles, the data's points and the fitted line.
+Anpassungsform Geradenform(const char* klasse, const char* punkte, const char* gerade) {
+    Anpassungsform f;
+    f.Klasse = QString::fromLatin1(klasse);
+    f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+    f.Punktgruppen = {{QStringLiteral("Daten"), R(punkte)}};
+    f.Liniengruppen = {{QStringLiteral("Regressionsgerade"), R(gerade)}};
+    return f;
+}
+}  // namespace
+
+const Anpassungsform& TRegress_1_G() {
+    static const Anpassungsform form = Geradenform("TRegress_1_G", LinRegReihe::Daten, LinRegReihe::Gerade);
+    return form;
+}
+
+const Anpassungsform& TMedian_Reg_G() {
+    static const Anpassungsform form = Geradenform("TMedian_Reg_G", LmsReihe::Daten, LmsReihe::Gerade);
+    return form;
+}
+
+const Anpassungsform& TRegress_G() {
+    static const Anpassungsform form = [] {
+        Anpassungsform f;
+        f.Klasse = QStringLiteral("TRegress_G");
+        f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+        f.Punktgruppen = {{QStringLiteral("Daten 1"), R(RegverglReihe::Daten1)},
+                          {QStringLiteral("Daten 2"), R(RegverglReihe::Daten2)}};
+        f.Liniengruppen = {{QStringLiteral("Regressionsgerade 1"), R(RegverglReihe::Gerade1)},
+                           {QStringLiteral("Regressionsgerade 2"), R(RegverglReihe::Gerade2)},
+                           {QStringLiteral("Gemeinsame Regressionsgerade"), R(RegverglReihe::Gemeinsam)}};
+        f.Zusaetze = {[] { return LegendeAnzeigen(); }};
+        return f;
+    }();
+    return form;
+}
+
 const Anpassungsform& TKorr_G() {
     static const Anpassungsform form = [] {
         Anpassungsform f;
@@ -115,6 +157,11 @@ const Anpassungsform& TKorr_G() {
         f.Punktgruppen = {{QStringLiteral("Daten"), R(KorrelationReihe::Daten)}};
         return f;
     }();
+    return form;
+}
+
+const Anpassungsform& TMean_Reg_G() {
+    static const Anpassungsform form = Geradenform("TMean_Reg_G", GmrReihe::Daten, GmrReihe::Gerade);
     return form;
 }
 
@@ -148,6 +195,39 @@ const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t s
         histogramm.Form.Saeulenreihen = {{R(DiagrammeReihe::Saeulen), {gelb, Qt::black}}};
         histogramm.Anpassung = &TDiaH_G();
         g[{"Diagramme", 1}] = histogramm;
+        // Regression lines: yellow circles of size 5 outlined black; the line blue, width 2, dashed
+        // for the median regression.
+        const QColor blau(51, 153, 255);
+        Grafikbeschreibung linReg;
+        linReg.Form.Punktreihen = {{R(LinRegReihe::Daten), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        linReg.Form.Linienreihen = {{R(LinRegReihe::Gerade), {blau, Qt::SolidLine, 2}}};
+        linReg.Anpassung = &TRegress_1_G();
+        g[{"Lin_Reg", 0}] = linReg;
+        Grafikbeschreibung lms;
+        lms.Form.Punktreihen = {{R(LmsReihe::Daten), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        lms.Form.Linienreihen = {{R(LmsReihe::Gerade), {blau, Qt::DashLine, 2}}};
+        lms.Anpassung = &TMedian_Reg_G();
+        g[{"Lms", 0}] = lms;
+        // Two regression lines: orange points and dashed fitted lines in the same two colours, left
+        // out of the legend; the common line solid and blue.
+        const QColor orange1(255, 165, 35), orange2(255, 106, 35);
+        Grafikbeschreibung regvergl;
+        regvergl.Form.Punktreihen = {
+            {R(RegverglReihe::Daten1), {orange1, Symbol::Kreis, 5, Qt::black}, QStringLiteral("Werte 1")},
+            {R(RegverglReihe::Daten2), {orange2, Symbol::Kreis, 5, Qt::black}, QStringLiteral("Werte 2")}};
+        regvergl.Form.Linienreihen = {
+            {R(RegverglReihe::Gerade1), {orange1, Qt::DashLine, 2}, {}, false},
+            {R(RegverglReihe::Gerade2), {orange2, Qt::DashLine, 2}, {}, false},
+            {R(RegverglReihe::Gemeinsam), {blau, Qt::SolidLine, 3}, QStringLiteral("Regression")}};
+        regvergl.Form.Legende = true;
+        regvergl.Anpassung = &TRegress_G();
+        g[{"Regvergl", 0}] = regvergl;
+        // Geometric mean regression: yellow circles, the dashed blue line; no legend.
+        Grafikbeschreibung gmr;
+        gmr.Form.Punktreihen = {{R(GmrReihe::Daten), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        gmr.Form.Linienreihen = {{R(GmrReihe::Gerade), {blau, Qt::DashLine, 2}}};
+        gmr.Anpassung = &TMean_Reg_G();
+        g[{"Gmr", 0}] = gmr;
         // Scatter plot of one pair of variables: circles of size 5.
         Grafikbeschreibung korrelation;
         korrelation.Form.Punktreihen = {

@@ -26,6 +26,10 @@ const Anpassungsform& TNormal_G();
 const Anpassungsform& TDeskript_G();
 const Anpassungsform& TDiaP_G();
 const Anpassungsform& TDiaH_G();
+const Anpassungsform& TRegress_1_G();
+const Anpassungsform& TMedian_Reg_G();
+const Anpassungsform& TRegress_G();
+const Anpassungsform& TMean_Reg_G();
 const Anpassungsform& TKorr_G();
 
 }  // namespace vek

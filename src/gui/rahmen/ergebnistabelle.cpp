@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -40,7 +41,16 @@ Ergebnistabellenseite::Ergebnistabellenseite(const Tabellenbeschreibung& form, Q
     SpeichernBtn = knopf("SpeichernBtn2", QStringLiteral("&Speichern"));
     knoepfe->addStretch();
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(gitter_);
+    if (form.Ueberschrift.empty()) {
+        layout->addWidget(gitter_);
+    } else {
+        auto* links = new QVBoxLayout;
+        auto* ueberschrift = new QLabel(QString::fromStdString(form.Ueberschrift), this);
+        ueberschrift->setObjectName(QStringLiteral("Label1"));
+        links->addWidget(ueberschrift);
+        links->addWidget(gitter_);
+        layout->addLayout(links);
+    }
     layout->addStretch();
     layout->addLayout(knoepfe);
 

@@ -212,6 +212,7 @@ struct Tabellenbeschreibung {
 
     // The caption of row i (from 1).
     std::string Zeilenbeschriftung(int i) const;
+    std::string Ueberschrift = {};                // a label above the grid of a result page
 };
 
 // Description of an option field. Vorgabe is the default in the field's own form (see Felder);

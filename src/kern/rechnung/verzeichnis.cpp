@@ -16,9 +16,13 @@
 #include "kern/verfahren/mehrere_stichproben/cochran.h"
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
+#include "kern/verfahren/zusammenhang/gmr.h"
 #include "kern/verfahren/zusammenhang/korrelation.h"
 #include "kern/verfahren/zusammenhang/matrizen.h"
 #include "kern/verfahren/zwei_stichproben/mcnemar.h"
+#include "kern/verfahren/zusammenhang/lin_reg.h"
+#include "kern/verfahren/zusammenhang/lms.h"
+#include "kern/verfahren/zusammenhang/regvergl.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/t_test_2.h"
@@ -47,6 +51,10 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TFried::Beschreibung(),
         &TANOVA_A::Beschreibung(),
         &TCochran::Beschreibung(),
+        &TLms::Beschreibung(),
+        &TLin_Reg::Beschreibung(),
+        &TGmr::Beschreibung(),
+        &TRegvergl::Beschreibung(),
         &TKorrelation::Beschreibung(),
         &TMatrizen::Beschreibung(),
         &TNemar::Beschreibung(),

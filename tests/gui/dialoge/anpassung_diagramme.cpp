@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include "dialog_oeffnen.h"
 #include "gui/dialoge/diagramme.h"
 #include "gui/dialoge/dialogfabrik.h"
 #include "gui/grafik/anpassen.h"
@@ -48,14 +49,7 @@ class AnpassungDiagrammeTest : public QObject {
             l << QString::fromStdString(d->Tabelle(0)->Daten().Zelle(spalte, i));
         return l;
     }
-    static void Schliessen(Testdialog* d) {
-        QPointer<Testdialog> p(d);
-        const int spalten = d->Tabelle(0)->Spalten(), zeilen = d->Tabelle(0)->Zeilen();
-        d->Tabelle(0)->Modell()->Aendern({1, 1, spalten, zeilen},
-                                         [&](vek::Tabelle& t) { t = vek::Tabelle(spalten, zeilen); });
-        d->close();
-        QTRY_VERIFY(p.isNull());
-    }
+    static void Schliessen(Testdialog* d) { DialogSchliessen(d); }
 
 private slots:
     void init() {

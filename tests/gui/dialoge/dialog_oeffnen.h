@@ -1,8 +1,10 @@
 #pragma once
 // For Qt tests of a procedure's dialog: open it by its main-window button and fill grid columns.
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
+#include <QtTest>
 
 #include "gui/app/hauptfenster.h"
 #include "gui/rahmen/gitter.h"
@@ -25,6 +27,17 @@ inline Testdialog* DialogOeffnen(TMainForm& f, const char* knopfname, const QStr
 inline void SpalteFuellen(Testdialog* d, int spalte, const QStringList& werte) {
     auto* modell = d->Tabelle(0)->model();
     for (int i = 0; i < werte.size(); ++i) modell->setData(modell->index(i, spalte), werte[i]);
+}
+
+// Empties the dialog's grid (so no question about unsaved data comes up), closes it and waits until
+// it is gone.
+inline void DialogSchliessen(Testdialog* d) {
+    QPointer<Testdialog> p(d);
+    const int spalten = d->Tabelle(0)->Spalten(), zeilen = d->Tabelle(0)->Zeilen();
+    d->Tabelle(0)->Modell()->Aendern({1, 1, spalten, zeilen},
+                                     [&](vek::Tabelle& t) { t = vek::Tabelle(spalten, zeilen); });
+    d->close();
+    QTRY_VERIFY(p.isNull());
 }
 
 }  // namespace vek
