@@ -153,6 +153,19 @@ std::optional<std::string> Konsolenfragen::AnzahlPermutationen(const Anzahlfrage
     return VorgegebeneAntworten::AnzahlPermutationen(frage);
 }
 
+Vorgehen Konsolenfragen::WeiteresVorgehen(const Vorgehensfrage& frage) {
+    {
+        std::unique_lock<std::mutex> frei;
+        if (zeile_) frei = zeile_->Unterbrechen();
+        aus_ << Vorsatz(Meldungsart::Bestaetigung);
+        for (std::size_t i = 0; i < frage.Text.size(); ++i) aus_ << (i ? "\n" : "") << frage.Text[i];
+        aus_ << "\n(abbrechen" << (frage.Entfernen ? ", entfernen" : "")
+             << (frage.MedianRegression ? ", median" : "") << ")\n"
+             << std::flush;
+    }
+    return VorgegebeneAntworten::WeiteresVorgehen(frage);
+}
+
 int VekRechnen(const std::vector<std::string>& argumente, std::istream& ein, std::ostream& aus,
                std::ostream& fehler, const Uhr* uhr, bool fortschritt, const Grafikzeichner& zeichner) {
     Aufruf aufruf;

@@ -34,6 +34,8 @@ public:
     Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
     // The question's lines as "Frage: ..." before its answer is taken.
     std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) override;
+    // The same for "Weiteres Vorgehen?", with the buttons it offers.
+    Vorgehen WeiteresVorgehen(const Vorgehensfrage& frage) override;
     // The progress line on the same stream, kept out of the way of a message; null for none.
     void FortschrittSetzen(Fortschrittszeile* zeile) { zeile_ = zeile; }
 

@@ -38,4 +38,16 @@ std::optional<std::string> VorgegebeneAntworten::AnzahlPermutationen(const Anzah
     }
 }
 
+Vorgehen VorgegebeneAntworten::WeiteresVorgehen(const Vorgehensfrage& frage) {
+    std::string text;
+    for (std::size_t i = 0; i < frage.Text.size(); ++i) text += (i ? "\n\r" : "") + frage.Text[i];
+    protokoll_.push_back({Meldungsart::Bestaetigung, text, Knoepfe::Ok, false, true});
+    for (;;) {
+        const std::string a = NaechsteAntwort(text);
+        if (a == "abbrechen" || a == "1") return Vorgehen::Abbrechen;
+        if ((a == "entfernen" || a == "2") && frage.Entfernen) return Vorgehen::Entfernen;
+        if ((a == "median" || a == "3") && frage.MedianRegression) return Vorgehen::MedianRegression;
+    }
+}
+
 }  // namespace vek

@@ -27,6 +27,16 @@ struct Anzahlfrage {
     std::function<std::optional<std::string>(const std::string&)> Pruefen;
 };
 
+// The question window "Weiteres Vorgehen?" of the regressions after outliers were found: its labels,
+// whether "Ausreißer entfernen" is enabled, and whether the median regression is offered.
+struct Vorgehensfrage {
+    std::vector<std::string> Text;
+    bool Entfernen = true;
+    bool MedianRegression = false;
+};
+// Its buttons "Test abbrechen" (1), "Ausreißer entfernen" (2), "Median Regression als Alternative" (3).
+enum class Vorgehen { Abbrechen = 1, Entfernen = 2, MedianRegression = 3 };
+
 class Rueckfragen {
 public:
     virtual ~Rueckfragen() = default;
@@ -35,6 +45,8 @@ public:
     // frage.Pruefen; otherwise the warning is shown and the question stays. The entry as typed, or
     // nothing when the user went back ("&Zurück").
     virtual std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) = 0;
+    // Shows the question "Weiteres Vorgehen?"; the button pressed (the window has no other way out).
+    virtual Vorgehen WeiteresVorgehen(const Vorgehensfrage& frage) = 0;
 
     // Shorthands for the usual boxes.
     void Hinweis(const std::string& text) { Meldung(Meldungsart::Information, text, Knoepfe::Ok); }
@@ -60,19 +72,23 @@ public:
 // number for the special questions that ask for one. Boxes with only OK take no answer.
 // The question for the number of permutations takes a number, "ok" (the proposed number) or
 // "abbrechen"; a number its check refuses shows the warning and takes the next answer, as the window
-// stays open until a number passes.
+// stays open until a number passes. The question "Weiteres Vorgehen?" takes "abbrechen", "entfernen"
+// or "median" (or 1, 2, 3); an answer naming a button that is disabled or not shown takes the next
+// answer, as the window stays open.
 class VorgegebeneAntworten : public Rueckfragen {
 public:
     struct Eintrag {
         Meldungsart art;
         std::string text;  // a question's lines joined by the program's line break
         Knoepfe knoepfe;
-        bool anzahl = false;  // the question for the number of permutations
+        bool anzahl = false;    // the question for the number of permutations
+        bool vorgehen = false;  // the question "Weiteres Vorgehen?"
     };
 
     explicit VorgegebeneAntworten(std::vector<std::string> antworten = {});
     Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
     std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) override;
+    Vorgehen WeiteresVorgehen(const Vorgehensfrage& frage) override;
 
     // The next answer as text; throws UnbeantworteteFrage(frage) when none is left.
     std::string NaechsteAntwort(const std::string& frage);

@@ -7,6 +7,8 @@
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/normvert.h"
 #include "kern/verfahren/zusammenhang/korrelation.h"
+#include "kern/verfahren/zusammenhang/lin_reg.h"
+#include "kern/verfahren/zusammenhang/lms.h"
 
 namespace vek {
 
@@ -118,6 +120,28 @@ const Anpassungsform& TKorr_G() {
     return form;
 }
 
+namespace {
+// The regression charts: titles, the data's points and the fitted line.
+Anpassungsform Geradenform(const char* klasse, const char* punkte, const char* gerade) {
+    Anpassungsform f;
+    f.Klasse = QString::fromLatin1(klasse);
+    f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+    f.Punktgruppen = {{QStringLiteral("Daten"), R(punkte)}};
+    f.Liniengruppen = {{QStringLiteral("Regressionsgerade"), R(gerade)}};
+    return f;
+}
+}  // namespace
+
+const Anpassungsform& TRegress_1_G() {
+    static const Anpassungsform form = Geradenform("TRegress_1_G", LinRegReihe::Daten, LinRegReihe::Gerade);
+    return form;
+}
+
+const Anpassungsform& TMedian_Reg_G() {
+    static const Anpassungsform form = Geradenform("TMedian_Reg_G", LmsReihe::Daten, LmsReihe::Gerade);
+    return form;
+}
+
 const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t seite) {
     static const std::map<std::pair<std::string, std::size_t>, Grafikbeschreibung> grafiken = [] {
         std::map<std::pair<std::string, std::size_t>, Grafikbeschreibung> g;
@@ -154,6 +178,19 @@ const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t s
             {R(KorrelationReihe::Daten), {Farbwert(2345983), Symbol::Kreis, 5, QColor()}}};
         korrelation.Anpassung = &TKorr_G();
         g[{"Korrelation", 0}] = korrelation;
+        // Regression lines: yellow circles of size 5 outlined black; the line blue, width 2, dashed
+        // for the median regression.
+        const QColor blau(51, 153, 255);
+        Grafikbeschreibung linReg;
+        linReg.Form.Punktreihen = {{R(LinRegReihe::Daten), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        linReg.Form.Linienreihen = {{R(LinRegReihe::Gerade), {blau, Qt::SolidLine, 2}}};
+        linReg.Anpassung = &TRegress_1_G();
+        g[{"Lin_Reg", 0}] = linReg;
+        Grafikbeschreibung lms;
+        lms.Form.Punktreihen = {{R(LmsReihe::Daten), {gelb, Symbol::Kreis, 5, Qt::black}}};
+        lms.Form.Linienreihen = {{R(LmsReihe::Gerade), {blau, Qt::DashLine, 2}}};
+        lms.Anpassung = &TMedian_Reg_G();
+        g[{"Lms", 0}] = lms;
         return g;
     }();
     const auto it = grafiken.find({verfahren, seite});

@@ -27,5 +27,7 @@ const Anpassungsform& TDeskript_G();
 const Anpassungsform& TDiaP_G();
 const Anpassungsform& TDiaH_G();
 const Anpassungsform& TKorr_G();
+const Anpassungsform& TRegress_1_G();
+const Anpassungsform& TMedian_Reg_G();
 
 }  // namespace vek

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "gui/rahmen/anzahlfrage.h"
+#include "gui/rahmen/vorgehensfrage.h"
 
 namespace vek {
 
@@ -40,6 +41,13 @@ std::optional<std::string> Meldungsfenster::AnzahlPermutationen(const Anzahlfrag
     NormalerZeiger zeiger;
     if (fenster.exec() != QDialog::Accepted) return std::nullopt;
     return fenster.Eingabe().toStdString();
+}
+
+Vorgehen Meldungsfenster::WeiteresVorgehen(const Vorgehensfrage& frage) {
+    TRegress_Frage1 fenster(frage, eltern_);
+    NormalerZeiger zeiger;
+    fenster.exec();
+    return fenster.Wahl();
 }
 
 Antwort Meldungsfenster::Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) {

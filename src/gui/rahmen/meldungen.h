@@ -14,6 +14,8 @@ public:
     Antwort Meldung(Meldungsart art, const std::string& text, Knoepfe knoepfe) override;
     // The window "Anzahl der Permutationen" (gui/rahmen/anzahlfrage.h), modal.
     std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) override;
+    // The window "Weiteres Vorgehen?" (gui/rahmen/vorgehensfrage.h), modal.
+    Vorgehen WeiteresVorgehen(const Vorgehensfrage& frage) override;
 
 private:
     QWidget* eltern_;

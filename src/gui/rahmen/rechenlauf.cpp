@@ -29,6 +29,12 @@ public:
             [frage](Rueckfragen& f) { return f.AnzahlPermutationen(frage); }, std::nullopt, false);
     }
 
+    // "Test abbrechen" when the run was cancelled before the question could be shown.
+    Vorgehen WeiteresVorgehen(const Vorgehensfrage& frage) override {
+        return lauf_.ImFensterthread<Vorgehen>([frage](Rueckfragen& f) { return f.WeiteresVorgehen(frage); },
+                                               Vorgehen::Abbrechen, false);
+    }
+
 private:
     Rechenlauf& lauf_;
 };

@@ -9,6 +9,13 @@ namespace vek {
 std::optional<Eingabefehler> PaareLesen(const Tabelle& tabelle, int spalte1, int spalte2,
                                         const Formateinstellungen& format, Rueckfragen& rueckfragen,
                                         std::vector<double>& x, std::vector<double>& y) {
+    return PaareLesen(tabelle, spalte1, spalte2, format, rueckfragen, x, y, Paarregel{});
+}
+
+std::optional<Eingabefehler> PaareLesen(const Tabelle& tabelle, int spalte1, int spalte2,
+                                        const Formateinstellungen& format, Rueckfragen& rueckfragen,
+                                        std::vector<double>& x, std::vector<double>& y,
+                                        const Paarregel& regel) {
     x.clear();
     y.clear();
     const auto gefuellt = [&](int spalte, int zeile) { return !tabelle.Zelle(spalte, zeile).empty(); };
@@ -17,17 +24,14 @@ std::optional<Eingabefehler> PaareLesen(const Tabelle& tabelle, int spalte1, int
     const std::string nurDieErsten =
         "\n\rEs werden nur die ersten " + std::to_string(n) + " Werte berücksichtigt.";
     if (n < tabelle.Zeilen() && (gefuellt(spalte1, n + 1) || gefuellt(spalte2, n + 1))) {
-        rueckfragen.Hinweis("Die beiden Stichproben sind nicht gleich groß." + nurDieErsten);
+        rueckfragen.Hinweis(regel.Ungleich + nurDieErsten);
     } else {
         bool weiter = false;
         for (int zeile = n + 2; zeile <= tabelle.Zeilen() && !weiter; ++zeile)
             weiter = gefuellt(spalte1, zeile) || gefuellt(spalte2, zeile);
-        if (weiter)
-            rueckfragen.Hinweis("Die beiden Stichproben enthalten mindestens ein leeres Feld." +
-                                nurDieErsten);
+        if (weiter) rueckfragen.Hinweis(regel.Luecke + nurDieErsten);
     }
-    if (n < 2)
-        return Eingabefehler{"Zu wenig Daten (mindestens 2 Werte pro Stichprobe erforderlich)!", SeiteDaten};
+    if (n < regel.Mindestzahl) return Eingabefehler{regel.ZuWenig, SeiteDaten};
     x.assign(static_cast<std::size_t>(n) + 1, 0.0);
     y.assign(static_cast<std::size_t>(n) + 1, 0.0);
     for (int zeile = 1; zeile <= n; ++zeile) {

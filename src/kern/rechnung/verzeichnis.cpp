@@ -17,6 +17,8 @@
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 #include "kern/verfahren/zusammenhang/korrelation.h"
+#include "kern/verfahren/zusammenhang/lin_reg.h"
+#include "kern/verfahren/zusammenhang/lms.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/t_test_2.h"
@@ -46,6 +48,8 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TANOVA_A::Beschreibung(),
         &TCochran::Beschreibung(),
         &TKorrelation::Beschreibung(),
+        &TLms::Beschreibung(),
+        &TLin_Reg::Beschreibung(),
     };
     return alle;
 }
