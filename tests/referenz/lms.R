@@ -43,3 +43,9 @@ print(lms(x, y, anpassen = FALSE))
 print(lms(x, y, standard = TRUE))
 # The same data times 1e5: a line exists on any scale.
 print(lms(x * 1e5, y * 1e5))
+# Many exactly collinear points far from the origin (ties of the median among many lines): the
+# earliest best pair must win.
+x2 <- 1e6 + c(1:10, 1:10)
+y2 <- c(3 * (1:10), 3 * (1:10) + c(0, 5, -4, 0, 0, 7, 0, -9, 0, 0))
+print(lms(x2, y2, anpassen = FALSE))
+print(lms(x2, y2))

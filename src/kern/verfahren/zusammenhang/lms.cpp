@@ -33,14 +33,57 @@ long double MedianVonWerten(std::vector<long double> w) { return MedianAuswahl(w
 // One line of the search: its median squared residual when it is below `best`, else nothing. A line
 // whose squared residuals reach `best` more than n - ceil(n/2) times cannot have a smaller median
 // (the ceil(n/2)-th smallest value is at most the median), so counting them decides most lines
-// before any selection.
+// before any selection. The count runs first in double precision on the residuals about point i,
+// (y_k - y_i) - b (x_k - x_i), against sqrt(best) widened by a bound on their difference from the
+// extended-precision residuals (16 units of the last place of 2 max|y| + |b| 2 max|x|): a line it
+// rejects has at least as many extended-precision squares at or above `best`, so the rejection is
+// exact; the lines it keeps are decided in extended precision.
 struct Auswerter {
     std::span<const double> x, y;
     std::vector<long double> q;
+    std::vector<double> dx, dy;
     std::size_t grenze;  // n - ceil(n/2)
+    double fehlerX = 0, fehlerY = 0;
 
     Auswerter(std::span<const double> x_, std::span<const double> y_)
-        : x(x_), y(y_), q(x_.size()), grenze(x_.size() - (x_.size() + 1) / 2) {}
+        : x(x_), y(y_), q(x_.size()), dx(x_.size()), dy(x_.size()), grenze(x_.size() - (x_.size() + 1) / 2) {
+        double mx = 0, my = 0;
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            mx = std::max(mx, std::fabs(x[k]));
+            my = std::max(my, std::fabs(y[k]));
+        }
+        constexpr double ulp16 = 16 * std::numeric_limits<double>::epsilon();
+        fehlerX = ulp16 * 2 * mx;
+        fehlerY = ulp16 * 2 * my;
+    }
+
+    // The lines through point i follow.
+    void Punkt(std::size_t i) {
+        for (std::size_t k = 0; k < x.size(); ++k) {
+            dx[k] = x[k] - x[i];
+            dy[k] = y[k] - y[i];
+        }
+    }
+
+    // False when the line through point i with slope b surely has no median below `best`.
+    bool Vielleicht(long double b, long double best) const {
+        if (!(best < kUnendlich)) return true;
+        const double bd = static_cast<double>(b);
+        const double schwelle =
+            std::sqrt(static_cast<double>(best)) * (1 + 1e-15) + fehlerY + std::fabs(bd) * fehlerX;
+        if (!(schwelle < std::numeric_limits<double>::infinity())) return true;
+        const std::size_t n = x.size();
+        constexpr std::size_t kBlock = 64;
+        std::size_t darueber = 0;
+        for (std::size_t k0 = 0; k0 < n; k0 += kBlock) {
+            const std::size_t k1 = std::min(n, k0 + kBlock);
+            std::size_t drunter = 0;
+            for (std::size_t k = k0; k < k1; ++k) drunter += std::fabs(dy[k] - bd * dx[k]) < schwelle;
+            darueber += (k1 - k0) - drunter;
+            if (darueber > grenze) return false;
+        }
+        return true;
+    }
 
     bool Besser(long double b, long double a, long double best, long double& median) {
         std::size_t ab = 0;
@@ -81,7 +124,8 @@ LmsSuche LmsSuchen(std::span<const double> x, std::span<const double> y, std::in
         const long double a = y[i] - b * x[i];
         long double m = 0;
         // The first pair always sets a line, even when its median is not finite.
-        if (!gefunden ? auswerter.Alle(b, a, m) : auswerter.Besser(b, a, best, m)) {
+        if (!gefunden ? auswerter.Alle(b, a, m)
+                      : auswerter.Vielleicht(b, best) && auswerter.Besser(b, a, best, m)) {
             gefunden = true;
             best = m;
             s.b = b;
@@ -92,6 +136,7 @@ LmsSuche LmsSuchen(std::span<const double> x, std::span<const double> y, std::in
     };
     if (R >= total) {
         for (std::size_t i = 0; i + 1 < n; ++i) {
+            auswerter.Punkt(i);
             for (std::size_t j = i + 1; j < n; ++j) paar(i, j);
             limit.Fortschritt(static_cast<double>(s.Zaehler) / static_cast<double>(total));
             if (limit.Anhalten()) {
@@ -109,6 +154,7 @@ LmsSuche LmsSuchen(std::span<const double> x, std::span<const double> y, std::in
         const double u2 = generator.ZufallGemischt(startwert);
         const auto i = static_cast<std::size_t>(std::trunc(u1 * nm1)) + 1;  // 1-based
         const auto j = i + 1 + static_cast<std::size_t>(std::trunc(u2 * static_cast<long double>(n - i)));
+        auswerter.Punkt(i - 1);
         paar(i - 1, j - 1);
         if (s.Zaehler % 1024 == 0) limit.Fortschritt(static_cast<double>(s.Zaehler) / static_cast<double>(R));
         if (limit.Anhalten() && s.Zaehler < R) {

@@ -78,6 +78,25 @@ TEST(LmsRegression, GleichtDerAufzaehlungInR) {
     }
 }
 
+TEST(LmsRegression, VieleExaktKollineareGeradenWeitVomUrsprung) {
+    // lms.R (x2, y2): 20 points around x = 1e6, 15 of them on y = 3 x - 3e6; the median 0 is reached
+    // by many lines, the screening in double precision must not lose the earliest.
+    std::vector<double> x, y;
+    const int abweichung[10] = {0, 5, -4, 0, 0, 7, 0, -9, 0, 0};
+    for (int r = 0; r < 2; ++r)
+        for (int i = 1; i <= 10; ++i) {
+            x.push_back(1e6 + i);
+            y.push_back(3 * i + (r == 1 ? abweichung[i - 1] : 0));
+        }
+    for (const bool anpassen : {false, true}) {
+        Lms l;
+        LmsAufruf aufruf{.Anpassen = anpassen, .Total = 190, .R = 190};
+        const LmsErgebnis e = l.Rechnen(x, y, aufruf);
+        EXPECT_EQ(static_cast<double>(e.Steigung), 3);
+        EXPECT_EQ(static_cast<double>(e.Achsenabschnitt), -3e6);
+    }
+}
+
 TEST(LmsRegression, ExakteAnpassungNachHand) {
     // (1,1), (2,2), (3,3), (4,10): the first pair fits three points exactly; squared residuals 0, 0, 0,
     // 36; the shortest half of 0, 0, 0, 6 has width 0; standard errors 5.2 and 1.9 give no decimals.
