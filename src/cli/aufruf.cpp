@@ -229,8 +229,10 @@ Roh Zerlegen(const std::vector<std::string>& argumente) {
 
 void AntwortPruefen(const std::string& a) {
     if (a == "ja" || a == "nein" || a == "ok" || a == "abbrechen" || GanzzahlLesen(a)) return;
-    throw Aufruffehler("--antwort erwartet ja, nein, ok, abbrechen oder eine Zahl, nicht " + InZeichen(a) +
-                       ".");
+    if (a == "entfernen" || a == "median") return;  // "Weiteres Vorgehen?"
+    throw Aufruffehler(
+        "--antwort erwartet ja, nein, ok, abbrechen, entfernen, median oder eine Zahl, nicht " +
+        InZeichen(a) + ".");
 }
 
 // ".bmp, .png, .svg oder .pdf"

@@ -137,7 +137,7 @@ TEST(Aufruf, FalscheAufrufe) {
         {{"Normvert", "--Tests", "  Shapiro-Wilk-Test"}, "Feld --Tests: „  Shapiro-Wilk-Test“ ist keiner"},
         {{"Normvert", "--dezimal", ";"}, "--dezimal erwartet „,“ oder „.“, nicht „;“."},
         {{"Normvert", "--antwort", "Ja"},
-         "--antwort erwartet ja, nein, ok, abbrechen oder eine Zahl, nicht „Ja“."},
+         "--antwort erwartet ja, nein, ok, abbrechen, entfernen, median oder eine Zahl, nicht „Ja“."},
         {{"Normvert", "--einstellung", "ZeigeHypothesen"},
          "--einstellung erwartet NAME=WERT, nicht „ZeigeHypothesen“."},
         {{"Normvert", "--einstellung", "zeigeHypothesen=an"},
