@@ -31,5 +31,7 @@ const Anpassungsform& TMedian_Reg_G();
 const Anpassungsform& TRegress_G();
 const Anpassungsform& TMean_Reg_G();
 const Anpassungsform& TKorr_G();
+const Anpassungsform& TRegress_1_G();
+const Anpassungsform& TMedian_Reg_G();
 
 }  // namespace vek
