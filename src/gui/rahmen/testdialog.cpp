@@ -208,6 +208,7 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     connect(DruckenBtn, &QPushButton::clicked, this, &Testdialog::DruckenBtnClick);
     connect(ErgDruckenBtn, &QPushButton::clicked, this, &Testdialog::ErgDruckenBtnClick);
     connect(lauf_, &Rechenlauf::Beendet, this, &Testdialog::LaufBeendet);
+    connect(lauf_, &Rechenlauf::AuswahlGezeigt, this, &Testdialog::AuswahlZeigen);
     connect(fortschritt_, &Fortschrittsanzeige::Angezeigt, this, [this](bool sichtbar) {
         // A long computation: no second one from this window, and the old report goes now.
         RechnenBtn->setEnabled(!sichtbar);
@@ -442,8 +443,25 @@ void Testdialog::RechnenBtnClick() {
     if (selbst && ausnahme) std::rethrow_exception(ausnahme);
 }
 
+QButtonGroup* Testdialog::Auswahlgruppe(const std::string& name) const {
+    auto* gruppe = TabSheet2->findChild<QGroupBox*>(QString::fromStdString(name));
+    return gruppe ? gruppe->findChild<QButtonGroup*>() : nullptr;
+}
+
+void Testdialog::AuswahlZeigen(const std::string& feld, int index) {
+    QButtonGroup* knoepfe = Auswahlgruppe(feld);
+    QAbstractButton* knopf = knoepfe ? knoepfe->button(index) : nullptr;
+    if (!knopf) return;
+    auswahlVorher_.emplace(feld, knoepfe->checkedId());
+    knopf->setChecked(true);
+}
+
 void Testdialog::LaufBeendet() {
     unsetCursor();
+    for (const auto& [feld, index] : auswahlVorher_)
+        if (QButtonGroup* knoepfe = Auswahlgruppe(feld))
+            if (QAbstractButton* knopf = knoepfe->button(index)) knopf->setChecked(true);
+    auswahlVorher_.clear();
     erg->setReadOnly(false);
     std::optional<Ergebnis> ergebnis = lauf_->ErgebnisNehmen();
     if (schliessenNachLauf_) {

@@ -186,6 +186,8 @@ struct Tabellenbeschreibung {
     int Zeilen = 1000;
     std::vector<std::string> Spaltenkoepfe = {};  // "Stichprobe", or "Stichprobe 1", "Stichprobe 2", ...
     std::string Zeilenkopf = "Wert ";             // row i is captioned Zeilenkopf + i
+    // A label right of every cell of a column ("%" beside a percentage), by column; none past the end.
+    std::vector<std::string> Einheiten = {};
 };
 
 // Description of an option field. Vorgabe is the default in the field's own form (see Felder);
