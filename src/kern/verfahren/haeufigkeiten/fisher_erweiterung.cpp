@@ -96,7 +96,8 @@ public:
     // Stopped because the undecided partial tables would exceed the memory bound.
     bool SpeicherVoll() const { return speicherVoll_; }
 
-    // About 48 bytes each: the bound keeps the engine within some 400 MB.
+    // 32 bytes each, and as much for the prefix sums of the back's lists: the bound keeps the engine
+    // within some 500 MB.
     static constexpr std::size_t GroessteBuendelzahl = 8'000'000;
 
     // The band (bundles von..bis-1 of the node in liste_) handed on to the next node's list weiter[t].
