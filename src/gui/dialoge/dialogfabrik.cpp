@@ -8,6 +8,7 @@
 #include "gui/dialoge/ausreisser.h"
 #include "gui/dialoge/deskriptiv.h"
 #include "gui/dialoge/diagramme.h"
+#include "gui/dialoge/korrelation.h"
 #include "gui/dialoge/mefeld.h"
 #include "gui/dialoge/random_u.h"
 #include "gui/grafik/grafikdialog.h"
@@ -29,6 +30,7 @@ const std::map<std::string, Dialogbau>& EigeneDialoge() {
         {"DiagrammeDialog", [](const Verfahren& v) { return new DiagrammeDialog(v); }},
         {"MeFeldDialog", [](const Verfahren& v) { return new MeFeldDialog(v); }},
         {"OutlierDialog", [](const Verfahren& v) { return new OutlierDialog(v); }},
+        {"KorrelationDialog", [](const Verfahren& v) { return new KorrelationDialog(v); }},
     };
     return dialoge;
 }

@@ -6,6 +6,7 @@
 #include "kern/verfahren/beschreibung/deskriptiv.h"
 #include "kern/verfahren/beschreibung/diagramme.h"
 #include "kern/verfahren/eine_stichprobe/normvert.h"
+#include "kern/verfahren/zusammenhang/korrelation.h"
 
 namespace vek {
 
@@ -106,6 +107,17 @@ const Anpassungsform& TDiaH_G() {
     return form;
 }
 
+const Anpassungsform& TKorr_G() {
+    static const Anpassungsform form = [] {
+        Anpassungsform f;
+        f.Klasse = QStringLiteral("TKorr_G");
+        f.Titel = {Titelart::Titel, Titelart::AchseX, Titelart::AchseY};
+        f.Punktgruppen = {{QStringLiteral("Daten"), R(KorrelationReihe::Daten)}};
+        return f;
+    }();
+    return form;
+}
+
 const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t seite) {
     static const std::map<std::pair<std::string, std::size_t>, Grafikbeschreibung> grafiken = [] {
         std::map<std::pair<std::string, std::size_t>, Grafikbeschreibung> g;
@@ -136,6 +148,12 @@ const Grafikbeschreibung* GrafikFuer(const std::string& verfahren, std::size_t s
         histogramm.Form.Saeulenreihen = {{R(DiagrammeReihe::Saeulen), {gelb, Qt::black}}};
         histogramm.Anpassung = &TDiaH_G();
         g[{"Diagramme", 1}] = histogramm;
+        // Scatter plot of one pair of variables: circles of size 5.
+        Grafikbeschreibung korrelation;
+        korrelation.Form.Punktreihen = {
+            {R(KorrelationReihe::Daten), {Farbwert(2345983), Symbol::Kreis, 5, QColor()}}};
+        korrelation.Anpassung = &TKorr_G();
+        g[{"Korrelation", 0}] = korrelation;
         return g;
     }();
     const auto it = grafiken.find({verfahren, seite});

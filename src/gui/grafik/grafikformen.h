@@ -26,5 +26,6 @@ const Anpassungsform& TNormal_G();
 const Anpassungsform& TDeskript_G();
 const Anpassungsform& TDiaP_G();
 const Anpassungsform& TDiaH_G();
+const Anpassungsform& TKorr_G();
 
 }  // namespace vek

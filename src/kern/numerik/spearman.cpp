@@ -44,6 +44,9 @@ Rangkorrelation SpearmanRang(std::span<const double> x, std::span<const double> 
     // The tie sum of a constant column is n^3 - n itself, so the factor is exactly 0.
     const long double fac = (1 - sf / e) * (1 - sg / e);
     Rangkorrelation k;
+    k.D = D;
+    k.Tx = sf;
+    k.Ty = sg;
     if (fac <= 0) return k;
     k.berechenbar = true;
     const long double rs = (1 - (6 / e) * (D + (sf + sg) / 12)) / std::sqrt(fac);

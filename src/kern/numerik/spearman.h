@@ -12,6 +12,8 @@ struct Rangkorrelation {
     bool berechenbar = false;
     double rs = 0;
     double p = 1;  // two-sided; 0 for |rs| = 1
+    // The sum of squared rank differences and the tie sums of x and y, for exact error probabilities.
+    long double D = 0, Tx = 0, Ty = 0;
 };
 
 // x[i] and y[i] are the i-th pair, n = x.size() = y.size() >= 2 (0-based spans).

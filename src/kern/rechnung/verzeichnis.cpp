@@ -11,10 +11,12 @@
 #include "kern/verfahren/haeufigkeiten/exakt_fisher.h"
 #include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
 #include "kern/verfahren/haeufigkeiten/prozentwerte.h"
+#include "kern/verfahren/mehrere_stichproben/anova_a.h"
 #include "kern/verfahren/mehrere_stichproben/anova_u.h"
 #include "kern/verfahren/mehrere_stichproben/cochran.h"
 #include "kern/verfahren/mehrere_stichproben/friedman.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
+#include "kern/verfahren/zusammenhang/korrelation.h"
 #include "kern/verfahren/zwei_stichproben/randomisierungstests.h"
 #include "kern/verfahren/zwei_stichproben/robuster_rangtest.h"
 #include "kern/verfahren/zwei_stichproben/t_test_2.h"
@@ -41,7 +43,9 @@ const std::vector<const Verfahren*>& AlleVerfahren() {
         &TKruskal::Beschreibung(),
         &TANOVA_U::Beschreibung(),
         &TFried::Beschreibung(),
+        &TANOVA_A::Beschreibung(),
         &TCochran::Beschreibung(),
+        &TKorrelation::Beschreibung(),
     };
     return alle;
 }

@@ -8,6 +8,7 @@
 
 #include "kern/rechnung/rechnung.h"
 #include "kern/rechnung/stichproben.h"
+#include "kern/verfahren/mehrere_stichproben/varianzanalyse.h"
 
 namespace vek {
 
@@ -22,11 +23,6 @@ struct Varianztafel {
     long double F = 0, p = 1;
 };
 Varianztafel Varianzanalyse(const Mehrstichprobenfeld& feld);
-
-// The pairwise procedures by their index in "Paarvergleiche".
-namespace anova {
-enum Paarverfahren : int { Keine = 0, Tukey = 1, SNK = 2, TBonferroni = 3, THolm = 4, THochberg = 5 };
-}
 
 class TANOVA_U {
 public:

@@ -296,7 +296,7 @@ const Verfahren& TFried::Beschreibung() {
                                   "  Verfahren nach Siegel und Castellan", "  Wilcoxon-Tests nach Bonferroni",
                                   "  Wilcoxon-Tests nach Holm", "  Wilcoxon-Tests nach Hochberg"},
                     .Vorgabe = "1"}},
-        .Hilfekontexte = {220, 221, 222},
+        .Hilfekontexte = {213, 214, 215},
         .Rechnen = &TFried::Rechnen,
     };
     return v;
