@@ -1,11 +1,23 @@
 # The R anchors of bench/fisher_bench.cpp: fisher.test on the benchmark's 2 x c tables, user CPU
 # seconds (as the benchmark's CPU column). Run: Rscript bench/fisher_anker.R
+a1000 <- c(30, 20, 35, 15, 25, 38, 17, 28, 32, 22, 20, 15, 30, 23, 35, 17, 25, 28, 12, 33)
 tafeln <- list(
   "2x8 N=272" = rbind(c(20, 15, 12, 30, 8, 14, 11, 9), c(10, 22, 18, 12, 16, 9, 13, 21)),
   "2x20 N=140" = rbind(c(4, 2, 5, 1, 3, 6, 2, 4, 5, 3, 2, 1, 4, 3, 5, 2, 3, 4, 1, 6),
-                       c(2, 4, 1, 5, 3, 1, 4, 2, 2, 4, 5, 3, 2, 4, 1, 5, 3, 2, 5, 1))
+                       c(2, 4, 1, 5, 3, 1, 4, 2, 2, 4, 5, 3, 2, 4, 1, 5, 3, 2, 5, 1)),
+  # every category total 20
+  "2x20 N=400" = rbind(c(12, 8, 14, 6, 10, 15, 7, 11, 13, 9, 8, 6, 12, 9, 14, 7, 10, 11, 5, 13),
+                       c(8, 12, 6, 14, 10, 5, 13, 9, 7, 11, 12, 14, 8, 11, 6, 13, 10, 9, 15, 7)),
+  # category totals 16 to 24
+  "2x20 N=400 (Summen 16-24)" = rbind(c(12, 8, 14, 6, 10, 15, 7, 11, 13, 9, 8, 6, 12, 9, 14, 7, 10, 11, 5, 13),
+                                      c(4, 12, 10, 14, 6, 9, 13, 5, 11, 15, 8, 16, 12, 7, 10, 13, 6, 9, 11, 9)),
+  # category totals 98 to 102
+  "2x10 N=1000" = rbind(c(52, 47, 60, 38, 55, 49, 41, 58, 45, 50), c(48, 55, 42, 61, 45, 52, 57, 40, 53, 52)),
+  # every category total 50
+  "2x20 N=1000" = rbind(a1000, 50 - a1000)
 )
 for (name in names(tafeln)) {
-  t <- system.time(p <- fisher.test(tafeln[[name]], workspace = 2e8)$p.value)
-  cat(sprintf("fisher.test %s: %.2f s user (p = %.10g)\n", name, t[["user.self"]], p))
+  t <- system.time(p <- tryCatch(fisher.test(tafeln[[name]], workspace = 2e8)$p.value,
+                                 error = function(e) conditionMessage(e)))
+  cat(sprintf("fisher.test %s: %.2f s user (p = %s)\n", name, t[["user.self"]], format(p, digits = 10)))
 }

@@ -1,7 +1,11 @@
 // The exact test over 2 x c tables (FisherErweiterung) on the tables of bench/fisher_anker.R; goal:
 // at least 10 times faster than R's fisher.test where R succeeds (user CPU seconds there: 0.38 s for
-// the 2 x 8 table with N = 272, 0.08 s for the 2 x 20 table with N = 140, whose p R gets wrong:
-// 0.0831 against 0.1217 by simulation and here).
+// the 2 x 8 table with N = 272; 0.08 s for the 2 x 20 table with N = 140, whose p R gets wrong:
+// 0.0831 against 0.1217 by simulation and here; 64 s for the 2 x 20 table with N = 400, every
+// category total 20), and the 2 x c tables with N = 1000 within the default time limit of a minute.
+// The 2 x 20 tables with N = 1000 and with N = 400 and category totals 16 to 24 hold more undecided
+// partial tables than the engine keeps (its memory bound) and end with its message: the benchmark
+// reports them as not completed.
 #include <benchmark/benchmark.h>
 
 #include "kern/verfahren/haeufigkeiten/fisher_erweiterung.h"
@@ -24,10 +28,32 @@ void Fisher(benchmark::State& state, std::vector<std::int64_t> a, std::vector<st
     }
 }
 
+std::vector<std::int64_t> Rest(std::int64_t summe, const std::vector<std::int64_t>& a) {
+    std::vector<std::int64_t> b;
+    for (auto x : a) b.push_back(summe - x);
+    return b;
+}
+
+const std::vector<std::int64_t> a400{12, 8, 14, 6, 10, 15, 7, 11, 13, 9, 8, 6, 12, 9, 14, 7, 10, 11, 5, 13};
+const std::vector<std::int64_t> a1000{30, 20, 35, 15, 25, 38, 17, 28, 32, 22,
+                                      20, 15, 30, 23, 35, 17, 25, 28, 12, 33};
+
 BENCHMARK_CAPTURE(Fisher, zwei_mal_8_N272, {20, 15, 12, 30, 8, 14, 11, 9}, {10, 22, 18, 12, 16, 9, 13, 21})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N140, {4, 2, 5, 1, 3, 6, 2, 4, 5, 3, 2, 1, 4, 3, 5, 2, 3, 4, 1, 6},
                   {2, 4, 1, 5, 3, 1, 4, 2, 2, 4, 5, 3, 2, 4, 1, 5, 3, 2, 5, 1})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N400, a400, Rest(20, a400))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N400_Summen_16_bis_24, a400,
+                  {4, 12, 10, 14, 6, 9, 13, 5, 11, 15, 8, 16, 12, 7, 10, 13, 6, 9, 11, 9})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Fisher, zwei_mal_10_N1000, {52, 47, 60, 38, 55, 49, 41, 58, 45, 50},
+                  {48, 55, 42, 61, 45, 52, 57, 40, 53, 52})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000, a1000, Rest(50, a1000))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vek {
@@ -47,6 +48,13 @@ public:
     virtual std::optional<std::string> AnzahlPermutationen(const Anzahlfrage& frage) = 0;
     // Shows the question "Weiteres Vorgehen?"; the button pressed (the window has no other way out).
     virtual Vorgehen WeiteresVorgehen(const Vorgehensfrage& frage) = 0;
+    // Shows item `index` of the radio group `feld` while the computation runs (the test an automatic
+    // choice took); the front end puts the user's item back when the computation ends. Nothing is
+    // asked; a front end without the window ignores it.
+    virtual void AuswahlZeigen(const std::string& feld, int index) {
+        (void)feld;
+        (void)index;
+    }
 
     // Shorthands for the usual boxes.
     void Hinweis(const std::string& text) { Meldung(Meldungsart::Information, text, Knoepfe::Ok); }
@@ -94,12 +102,16 @@ public:
     std::string NaechsteAntwort(const std::string& frage);
 
     const std::vector<Eintrag>& Protokoll() const { return protokoll_; }
+    // The items shown through AuswahlZeigen, in order.
+    void AuswahlZeigen(const std::string& feld, int index) override { auswahlen_.emplace_back(feld, index); }
+    const std::vector<std::pair<std::string, int>>& GezeigteAuswahlen() const { return auswahlen_; }
     std::size_t Verbraucht() const { return naechste_; }
 
 private:
     std::vector<std::string> antworten_;
     std::size_t naechste_ = 0;
     std::vector<Eintrag> protokoll_;
+    std::vector<std::pair<std::string, int>> auswahlen_;
 };
 
 }  // namespace vek

@@ -11,21 +11,12 @@
 
 namespace vek {
 
-namespace {
-
-QButtonGroup* Gruppe(QWidget* seite, const char* name) {
-    auto* g = seite->findChild<QGroupBox*>(QString::fromLatin1(name));
-    return g ? g->findChild<QButtonGroup*>() : nullptr;
-}
-
-}  // namespace
-
 MeFeldDialog::MeFeldDialog(const Verfahren& verfahren, QWidget* eltern) : Testdialog(verfahren, eltern) {
     QWidget* optionen = Optionsseite();
-    Test = Gruppe(optionen, "Test");
+    Test = Auswahlgruppe("Test");
     StetigkeitGruppe = optionen->findChild<QGroupBox*>(QStringLiteral("Stetigkeit"));
-    Stetigkeit = Gruppe(optionen, "Stetigkeit");
-    Korrelation = Gruppe(optionen, "Korrelation");
+    Stetigkeit = Auswahlgruppe("Stetigkeit");
+    Korrelation = Auswahlgruppe("Korrelation");
     Kont_Koeff = optionen->findChild<QCheckBox*>(QStringLiteral("Kont_Koeff"));
     Cram_Koeff = optionen->findChild<QCheckBox*>(QStringLiteral("Cram_Koeff"));
     // The coefficients' boxes go into the group "Korrelationsmaße" under "Auswahl:".

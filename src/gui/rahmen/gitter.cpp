@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 
 #include "gui/rahmen/meldungen.h"
 #include "gui/rahmen/programmzustand.h"
@@ -90,6 +91,47 @@ QWidget* GitterDelegat::createEditor(QWidget* eltern, const QStyleOptionViewItem
     QWidget* editor = QStyledItemDelegate::createEditor(eltern, option, index);
     gitter_->editor_ = editor;
     return editor;
+}
+
+QString GitterDelegat::Einheit(const QModelIndex& index) const {
+    const auto& einheiten = gitter_->Modell()->Form().Einheiten;
+    const auto spalte = static_cast<std::size_t>(index.column());
+    return spalte < einheiten.size() ? QString::fromStdString(einheiten[spalte]) : QString();
+}
+
+int GitterDelegat::Breite(const QStyleOptionViewItem& option, const QString& einheit) {
+    return einheit.isEmpty() ? 0 : option.fontMetrics.horizontalAdvance(einheit) + 8;
+}
+
+void GitterDelegat::paint(QPainter* maler, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const {
+    const QString einheit = Einheit(index);
+    if (einheit.isEmpty()) {
+        QStyledItemDelegate::paint(maler, option, index);
+        return;
+    }
+    QStyleOptionViewItem text(option);
+    const int breite = Breite(option, einheit);
+    text.rect.setRight(option.rect.right() - breite);
+    QStyledItemDelegate::paint(maler, text, index);
+    QRect rand(text.rect.right() + 1, option.rect.top(), breite, option.rect.height());
+    const bool markiert = option.state & QStyle::State_Selected;
+    if (markiert) maler->fillRect(rand, option.palette.highlight());
+    maler->save();
+    maler->setPen(option.palette.color(markiert ? QPalette::HighlightedText : QPalette::Text));
+    maler->drawText(rand.adjusted(0, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, einheit);
+    maler->restore();
+}
+
+void GitterDelegat::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    QStyleOptionViewItem text(option);
+    text.rect.setRight(option.rect.right() - Breite(option, Einheit(index)));
+    QStyledItemDelegate::updateEditorGeometry(editor, text, index);
+}
+
+QSize GitterDelegat::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+    return QStyledItemDelegate::sizeHint(option, index) + QSize(Breite(option, Einheit(index)), 0);
 }
 
 // ---------------------------------------------------------------- grid

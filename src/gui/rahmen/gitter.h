@@ -58,8 +58,17 @@ public:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
     QWidget* createEditor(QWidget* eltern, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    // A column with a label (Tabellenbeschreibung::Einheiten): the text and the editor keep left of
+    // it, the label stands at the cell's right edge.
+    void paint(QPainter* maler, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
+    // The label of the column of `index`, empty when it has none, and the width it takes.
+    QString Einheit(const QModelIndex& index) const;
+    static int Breite(const QStyleOptionViewItem& option, const QString& einheit);
     Gitter* gitter_;
 };
 

@@ -34,6 +34,12 @@ public:
         return lauf_.ImFensterthread<Vorgehen>([frage](Rueckfragen& f) { return f.WeiteresVorgehen(frage); },
                                                Vorgehen::Abbrechen, false);
     }
+    // Nothing to wait for: handed to the window's thread, in order with the end of the run.
+    void AuswahlZeigen(const std::string& feld, int index) override {
+        QMetaObject::invokeMethod(
+            &lauf_, [&lauf = lauf_, feld, index] { emit lauf.AuswahlGezeigt(feld, index); },
+            Qt::QueuedConnection);
+    }
 
 private:
     Rechenlauf& lauf_;

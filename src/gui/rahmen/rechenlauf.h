@@ -24,8 +24,8 @@
 #include <thread>
 
 #include "kern/numerik/zeitlimit.h"
-#include "kern/rueckfragen.h"
 #include "kern/rechnung/rechnung.h"
+#include "kern/rueckfragen.h"
 
 class QProgressBar;
 class QPushButton;
@@ -68,6 +68,8 @@ signals:
     void Beendet();
     // A question of the computation is shown (true) or answered (false).
     void FrageGezeigt(bool offen);
+    // The computation shows item `index` of the radio group `feld` (Rueckfragen::AuswahlZeigen).
+    void AuswahlGezeigt(const std::string& feld, int index);
 
 private:
     class Bote;

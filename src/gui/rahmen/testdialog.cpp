@@ -241,6 +241,7 @@ Testdialog::Testdialog(const Verfahren& verfahren, QWidget* eltern)
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
         if (Gitter* g = SeitenGitter(); g && eigeneSeiten_) aktiv_ = g;
     });
+    connect(lauf_, &Rechenlauf::AuswahlGezeigt, this, &Testdialog::AuswahlZeigen);
     connect(fortschritt_, &Fortschrittsanzeige::Angezeigt, this, [this](bool sichtbar) {
         // A long computation: no second one from this window, and the old report goes now.
         for (const Knopfreihe& r : reihen_) r.Rechnen->setEnabled(!sichtbar);
@@ -553,8 +554,25 @@ void Testdialog::RechnenBtnClick() {
     if (selbst && ausnahme) std::rethrow_exception(ausnahme);
 }
 
+QButtonGroup* Testdialog::Auswahlgruppe(const std::string& name) const {
+    auto* gruppe = TabSheet2->findChild<QGroupBox*>(QString::fromStdString(name));
+    return gruppe ? gruppe->findChild<QButtonGroup*>() : nullptr;
+}
+
+void Testdialog::AuswahlZeigen(const std::string& feld, int index) {
+    QButtonGroup* knoepfe = Auswahlgruppe(feld);
+    QAbstractButton* knopf = knoepfe ? knoepfe->button(index) : nullptr;
+    if (!knopf) return;
+    auswahlVorher_.emplace(feld, knoepfe->checkedId());
+    knopf->setChecked(true);
+}
+
 void Testdialog::LaufBeendet() {
     unsetCursor();
+    for (const auto& [feld, index] : auswahlVorher_)
+        if (QButtonGroup* knoepfe = Auswahlgruppe(feld))
+            if (QAbstractButton* knopf = knoepfe->button(index)) knopf->setChecked(true);
+    auswahlVorher_.clear();
     erg->setReadOnly(false);
     std::optional<Ergebnis> ergebnis = lauf_->ErgebnisNehmen();
     if (schliessenNachLauf_) {

@@ -12,6 +12,7 @@
 #include "kern/rechnung/rechnung.h"
 #include "kern/rueckfragen.h"
 
+class QButtonGroup;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -100,6 +101,8 @@ signals:
 
 protected:
     virtual void ErgebnisZeigen(const Ergebnis& ergebnis);
+    // The buttons of the option page's radio group `name`; null when there is none.
+    QButtonGroup* Auswahlgruppe(const std::string& name) const;
     void FormShow();
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
@@ -143,6 +146,7 @@ private:
     bool FensterTaste(QWidget* ziel, QKeyEvent* taste);
     void OptionsfelderAufbauen();
     void ErgebnisKopieren();
+    void AuswahlZeigen(const std::string& feld, int index);
 
     const Verfahren& verfahren_;
     std::vector<Gitter*> tabellen_;
@@ -161,6 +165,8 @@ private:
     Fortschrittsanzeige* fortschritt_ = nullptr;
     bool geaendertImLauf_ = false;     // the grid changed while computing: the new report is stale
     bool schliessenNachLauf_ = false;  // closed while computing: goes when the worker has ended
+    // Radio groups showing the computation's choice, with the user's item to put back at its end.
+    std::map<std::string, int> auswahlVorher_;
 };
 
 }  // namespace vek

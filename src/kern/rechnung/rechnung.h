@@ -213,6 +213,8 @@ struct Tabellenbeschreibung {
     // The caption of row i (from 1).
     std::string Zeilenbeschriftung(int i) const;
     std::string Ueberschrift = {};                // a label above the grid of a result page
+    // A label right of every cell of a column ("%" beside a percentage), by column; none past the end.
+    std::vector<std::string> Einheiten = {};
 };
 
 // Description of an option field. Vorgabe is the default in the field's own form (see Felder);

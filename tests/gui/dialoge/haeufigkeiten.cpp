@@ -119,6 +119,28 @@ private slots:
         QVERIFY(!drucken->isEnabled());
         d->findChild<QCheckBox*>("Erwartungswerte")->setChecked(true);
         QVERIFY(d->Seiten()->isTabVisible(3));
+
+        // The automatic choice shows the G test while computing (the correction cleared), and the
+        // user's item comes back at the end with the correction.
+        test->button(2)->click();
+        std::vector<int> gezeigt;
+        connect(test, &QButtonGroup::idToggled, d, [&](int id, bool an) {
+            if (an) gezeigt.push_back(id);
+        });
+        SpalteFuellen(d, 0, {"12", "8", "0"});
+        d->RechnenBtnClick();
+        QVERIFY(d->Bericht()->toPlainText().contains(
+            "Aufgrund der vorliegenden Daten wird ein G-Test durchgeführt."));
+        QCOMPARE(gezeigt, (std::vector<int>{1, 2}));
+        QCOMPARE(test->checkedId(), 2);
+        QCOMPARE(stetigkeit->checkedId(), 1);
+        QVERIFY(d->Optionsseite()->findChild<QGroupBox*>("Stetigkeit")->isEnabled());
+        // The chi-square test chosen: shown and put back as well.
+        gezeigt.clear();
+        SpalteFuellen(d, 0, {"12", "8", "3"});
+        d->RechnenBtnClick();
+        QCOMPARE(gezeigt, (std::vector<int>{0, 2}));
+        QCOMPARE(test->checkedId(), 2);
     }
 };
 

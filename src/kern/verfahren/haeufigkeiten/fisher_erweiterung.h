@@ -45,8 +45,11 @@ struct Fisherergebnis {
 // (Mehta and Patel 1983) over the counts of the sample with the smaller total: the categories in
 // turn, the partial tables merged by their partial sum and probability, and a subtree counted at
 // once when even its most probable completion is no more probable than the observed table, dropped
-// when even its least probable one is more probable. Polls limit.Anhalten() and reports progress.
-// The decision is for alpha, written in general notation.
+// when even its least probable one is more probable; the categories split in two halves that meet
+// in the middle (each half's undecided partial tables sorted, the front's completed from the back's
+// by binary search). Tables whose partial tables are too many to hold (more than some 8 million
+// undecided at once) end with "Berechnung wegen zu großen Speicherbedarfs abgebrochen." in slot 3.
+// Polls limit.Anhalten() and reports progress. The decision is for alpha, written in general notation.
 Fisherergebnis FisherErweiterung(const ZweiStichprobenTafel& tafel, double alpha, Zeitlimit& limit,
                                  const Zahlformat& zahlen, bool zeigeHypothesen);
 

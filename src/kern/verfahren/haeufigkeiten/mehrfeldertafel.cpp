@@ -310,6 +310,7 @@ Ergebnis TMeFeld::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
                 const long double e = t.Erwartet(j, i);
                 if (std::fabs(static_cast<long double>(t.O(j, i)) - e) >= e) test = G;
             }
+        rueckfragen.AuswahlZeigen("Test", test);
         if (r.Optionen().ZeigeHypothesen) {
             r.Zeile(std::string("Aufgrund der vorliegenden Daten wird ein ") + (test == G ? "G" : "Chi²") +
                     "-Test durchgeführt.");

@@ -33,6 +33,7 @@ TEST(FisherErweiterung, GegenAufzaehlungUndFisherTest) {
         {{12, 0, 3, 8, 1, 2}, {4, 6, 2, 1, 5, 3}, 15666, 6684, 0.001019360483037089},
         // Many tables share the observed probability through other products; the tolerance counts them.
         {{2, 3, 2, 3, 2, 3, 2}, {3, 2, 3, 2, 3, 2, 3}, 24017, 24017, 1},
+        {{3, 0, 2, 4, 1, 2, 3, 1, 5}, {1, 3, 2, 0, 3, 1, 0, 4, 2}, 145227, 101488, 0.055742281951568134},
     };
     for (const auto& f : faelle) {
         Umgebung u;
@@ -50,6 +51,9 @@ TEST(FisherErweiterung, GegenAufzaehlungUndFisherTest) {
         double p;
     } grosse[] = {
         {{20, 15, 12, 30, 8, 14, 11, 9}, {10, 22, 18, 12, 16, 9, 13, 21}, 0.0021257647699276399},
+        // Small p far in the tail, where a step over the last two categories once gave p = 1.
+        {{19, 18, 9, 19, 15, 20, 1, 6}, {21, 18, 21, 13, 4, 20, 20, 6}, 4.9783229696197163e-05},
+        {{10, 18, 25, 15, 23, 1, 21, 14}, {10, 22, 10, 18, 0, 21, 11, 15}, 2.3372447814162884e-10},
     };
     for (const auto& f : grosse) {
         Umgebung u;

@@ -181,6 +181,12 @@ TEST(Mehrfeldertafel, VoraussetzungenUndExakterTest) {
     g.Feld("Voraussetzungen", "2");
     const Ergebnis d = g.Rechnen();
     EXPECT_EQ(d.Zeilen.back(), "Berechnung der Prüfgröße G mathematisch nicht möglich.");
+    // The automatic choice is shown in the radio group "Test"; a test the user chose is not.
+    EXPECT_EQ(g.antworten.GezeigteAuswahlen(), (std::vector<std::pair<std::string, int>>{{"Test", 1}}));
+    auto chi = MeFeld({{"5", "6"}, {"4", "6"}});
+    chi.Feld("Voraussetzungen", "2").Rechnen();
+    EXPECT_EQ(chi.antworten.GezeigteAuswahlen(), (std::vector<std::pair<std::string, int>>{{"Test", 0}}));
+    EXPECT_TRUE(mild.antworten.GezeigteAuswahlen().empty());
 }
 
 }  // namespace
