@@ -142,7 +142,6 @@ constexpr std::array<unsigned, 16> kBenutzerfarben = {
 
 constexpr int kLinks = 16, kKategorieBreite = 200, kRechts = 272, kVerfahrenBreite = 250;
 constexpr int kHoehe = 25, kHoeheZweizeilig = 41;
-constexpr auto kNichtVerfuegbar = "Noch nicht verfügbar";
 
 }  // namespace
 
@@ -192,10 +191,6 @@ TMainForm::TMainForm(QWidget* eltern) : QMainWindow(eltern) {
         const bool zweizeilig = QString(v.text).contains('\n');
         k->setGeometry(kRechts, v.y, kVerfahrenBreite, zweizeilig ? kHoeheZweizeilig : kHoehe);
         k->installEventFilter(this);
-        if (!DialogVerfuegbar(v.klasse)) {
-            k->setEnabled(false);
-            k->setToolTip(kNichtVerfuegbar);
-        }
         const std::string klasse = v.klasse;
         connect(k, &QPushButton::clicked, this, [this, klasse] { Oeffnen(klasse); });
         verfahren_knoepfe_.push_back(k);
@@ -254,10 +249,6 @@ void TMainForm::MenuesAnlegen() {
         const std::string klasse = kTestmenue[i].klasse;
         QAction* a = eintrag(test, kTestmenue[i].text, "", [this, klasse] { Oeffnen(klasse); });
         a->setData(QString::fromStdString(klasse));
-        if (!DialogVerfuegbar(klasse)) {
-            a->setEnabled(false);
-            a->setToolTip(kNichtVerfuegbar);
-        }
     }
 
     QMenu* hilfe = menuBar()->addMenu("Hilfe");

@@ -1,5 +1,5 @@
 // The main window: start state, hovering categories, Esc and free-area click, the close question,
-// the menu "Test".
+// the menu "Test", every procedure reachable.
 #include "gui/app/hauptfenster.h"
 
 #include <QAction>
@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "gui/dialoge/dialogfabrik.h"
 #include "gui/rahmen/hilfe.h"
 
 namespace vek {
@@ -199,6 +200,24 @@ private slots:
         QCOMPARE(klassen[texte.indexOf("Wilcoxon-Test")], QString("Wilcoxon_2"));
         QCOMPARE(klassen[texte.indexOf("Wilcoxon-Test für eine Stichprobe")], QString("Wilcoxon_1"));
         QCOMPARE(klassen[texte.indexOf("Mehrfeldertafel")], QString("MeFeld"));
+    }
+
+    // Every procedure is reachable: each button and each "Test" entry is enabled and has its dialog.
+    void AlleVerfahrenVerfuegbar() {
+        TMainForm f;
+        int knoepfe = 0;
+        for (auto* k : f.findChildren<QPushButton*>()) {
+            const QString klasse = k->property("verfahren").toString();
+            if (klasse.isEmpty()) continue;
+            ++knoepfe;
+            QVERIFY2(k->isEnabled() && DialogVerfuegbar(klasse.toStdString()), qPrintable(klasse));
+        }
+        QCOMPARE(knoepfe, 32);
+        for (auto* a : f.menuBar()->findChild<QMenu*>("Test")->actions()) {
+            if (a->isSeparator()) continue;
+            QVERIFY2(a->isEnabled() && DialogVerfuegbar(a->data().toString().toStdString()),
+                     qPrintable(a->text()));
+        }
     }
 };
 
