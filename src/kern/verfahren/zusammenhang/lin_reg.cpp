@@ -62,15 +62,10 @@ Ergebnis TLin_Reg::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
              SeiteDaten});
         return r.Ende();
     }
-    const auto alpha = r.Signifikanz("option1");
-    if (!alpha) return r.Ende();
-    const auto voraus = VoraussetzungenLesen(r);
-    if (!voraus) return r.Ende();
-
-    const Geradenoptionen optionen{.Korrelation = r.An("Pearson"),
-                                   .Varianzanalyse = r.An("ANOVA"),
-                                   .FesteStellen = r.Index("Nachkomma") == 0,
-                                   .Alpha = *alpha};
+    const auto einstellungen = GeradeneinstellungenLesen(r);
+    if (!einstellungen) return r.Ende();
+    const Regressionsvoraussetzungen* voraus = &einstellungen->Voraussetzungen;
+    const Geradenoptionen& optionen = einstellungen->Optionen;
     const int yStellen = optionen.FesteStellen ? r.Optionen().NachkommaIrrtum
                                                : YNachkommastellen(daten, 2, gelesen, eingabe.Format);
     std::optional<std::pair<long double, long double>> linie;  // a, b of the line given

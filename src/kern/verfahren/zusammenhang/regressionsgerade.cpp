@@ -157,6 +157,18 @@ std::optional<Regressionsvoraussetzungen> VoraussetzungenLesen(Rechnung& r) {
     return v;
 }
 
+std::optional<Geradeneinstellungen> GeradeneinstellungenLesen(Rechnung& r) {
+    const auto alpha = r.Signifikanz("option1");
+    if (!alpha) return std::nullopt;
+    auto voraussetzungen = VoraussetzungenLesen(r);
+    if (!voraussetzungen) return std::nullopt;
+    return Geradeneinstellungen{.Voraussetzungen = std::move(*voraussetzungen),
+                                .Optionen = {.Korrelation = r.An("Pearson"),
+                                             .Varianzanalyse = r.An("ANOVA"),
+                                             .FesteStellen = r.Index("Nachkomma") == 0,
+                                             .Alpha = *alpha}};
+}
+
 // ---------------------------------------------------------------- prerequisites
 
 namespace {

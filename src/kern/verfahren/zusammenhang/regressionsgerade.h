@@ -128,6 +128,14 @@ struct Geradenoptionen {
     Signifikanzniveau Alpha;      // `option1`
 };
 
+// What a regression dialog reads before its first line: α (`option1`), then the prerequisites, then
+// the line's options; the first failing check gives nothing.
+struct Geradeneinstellungen {
+    Regressionsvoraussetzungen Voraussetzungen;
+    Geradenoptionen Optionen;
+};
+std::optional<Geradeneinstellungen> GeradeneinstellungenLesen(Rechnung& r);
+
 // The decimals of a and b (step of the equation): NachkommaIrrtum when fixed, else from the standard
 // errors sqrt(Σx²/(n Σx² - (Σx)²)) s and sqrt(n/(n Σx² - (Σx)²)) s with s = sqrt(Σe²/(n - 2)).
 struct Geradenstellen {

@@ -329,14 +329,11 @@ Ergebnis TRegvergl::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
             }
         }
     }
-    const auto alpha = r.Signifikanz("option1");
-    if (!alpha) return r.Ende();
-    const auto voraussetzungen = VoraussetzungenLesen(r);
-    if (!voraussetzungen) return r.Ende();
-    const Geradenoptionen optionen{.Korrelation = r.An("Pearson"),
-                                   .Varianzanalyse = r.An("ANOVA"),
-                                   .FesteStellen = r.Index("Nachkomma") == 0,
-                                   .Alpha = *alpha};
+    const auto einstellungen = GeradeneinstellungenLesen(r);
+    if (!einstellungen) return r.Ende();
+    const Regressionsvoraussetzungen& voraussetzungen = einstellungen->Voraussetzungen;
+    const Geradenoptionen& optionen = einstellungen->Optionen;
+    const Signifikanzniveau& alpha = optionen.Alpha;
 
     Diagramm d;
     const auto zeichnen = [&d, &eingabe](const Linie& l, const char* punkte, const char* gerade) {
@@ -357,17 +354,17 @@ Ergebnis TRegvergl::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         return e;
     };
 
-    if (!LinieRechnen(r, l1, *voraussetzungen, optionen, ersetzen)) return ende();
+    if (!LinieRechnen(r, l1, voraussetzungen, optionen, ersetzen)) return ende();
     zeichnen(l1, RegverglReihe::Daten1, RegverglReihe::Gerade1);
-    if (!LinieRechnen(r, l2, *voraussetzungen, optionen, ersetzen)) return ende();
+    if (!LinieRechnen(r, l2, voraussetzungen, optionen, ersetzen)) return ende();
     zeichnen(l2, RegverglReihe::Daten2, RegverglReihe::Gerade2);
 
     // r = −1 leaves Fisher's z undefined as r = 1 does.
     if (l1.OhneAusreisserFrage() && l2.OhneAusreisserFrage() && optionen.Korrelation &&
         std::fabs(l1.g.r) < 1 && std::fabs(l2.g.r) < 1)
-        KorrelationenVergleichen(r, l1, l2, *alpha);
+        KorrelationenVergleichen(r, l1, l2, alpha);
     if (!l1.Alle() || !l2.Alle()) return ende();
-    const auto gemeinsam = GeradenVergleichen(r, l1, l2, *alpha, optionen.FesteStellen, optionen.Korrelation);
+    const auto gemeinsam = GeradenVergleichen(r, l1, l2, alpha, optionen.FesteStellen, optionen.Korrelation);
     if (!gemeinsam) return ende();
 
     // The value table over the x of both lines in general notation; the y decimals from the y texts
