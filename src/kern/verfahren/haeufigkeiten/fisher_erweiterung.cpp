@@ -19,34 +19,68 @@ std::vector<long double> LogFakultaeten(std::int64_t groesste) {
     return f;
 }
 
-// Counts of partial tables of one half of the categories: below 2^128, as the engine takes no half
-// with more partial tables (GroesseHaelfte).
-using Teilzahl = unsigned __int128;
+// A bundle of partial tables that reach the same partial sum with the same partial log-product
+// (within 1e-10: their probabilities differ by less than the rounding of their sums, and far less
+// than the 1e-7 of the comparison).
+struct Pfad {
+    double v;              // sum of ln C(R_i, x_i) over the categories so far
+    std::uint64_t anzahl;  // below 2^64: the engine takes no half with more partial tables
+};
 
-Zaehler Gross(Teilzahl n) {
-    static const Zaehler hoch = Zaehler(1ULL << 32) * Zaehler(1ULL << 32);
-    return Zaehler(static_cast<std::uint64_t>(n)) + Zaehler(static_cast<std::uint64_t>(n >> 64)) * hoch;
+// The bundles of every node of one stage: node s at pfade[anfang[s]] .. pfade[anfang[s + 1] - 1],
+// sorted by log-product.
+struct Stufe {
+    std::vector<Pfad> pfade;
+    std::vector<std::size_t> anfang;
+    void Leeren(std::size_t knoten) {
+        pfade.clear();
+        anfang.assign(knoten + 1, 0);
+    }
+    const Pfad* Erster(std::size_t s) const { return pfade.data() + anfang[s]; }
+    std::size_t Groesse(std::size_t s) const { return anfang[s + 1] - anfang[s]; }
+};
+
+// The number of bundles at the start of [erster, erster + n) with log-product at most g.
+std::size_t BisWert(const Pfad* erster, std::size_t n, long double g) {
+    return static_cast<std::size_t>(
+        std::upper_bound(erster, erster + n, g, [](long double w, const Pfad& pf) { return w < pf.v; }) -
+        erster);
 }
 
-// A bundle of partial tables that reach the same partial sum with the same partial log-product.
-struct Pfad {
-    long double v;  // sum of ln C(R_i, x_i) over the categories so far
-    Teilzahl anzahl;
+// A sum of products of two counts below 2^64, carried into a Zaehler before 128 bits overflow.
+class Produktsumme {
+public:
+    void Plus(std::uint64_t a, std::uint64_t b) {
+        const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
+        if (summe_ + p < summe_) Uebertragen();
+        summe_ += p;
+    }
+    Zaehler Ergebnis() {
+        Uebertragen();
+        return gesamt_;
+    }
+
+private:
+    void Uebertragen() {
+        static const Zaehler hoch = Zaehler(1ULL << 32) * Zaehler(1ULL << 32);
+        gesamt_ += Zaehler(static_cast<std::uint64_t>(summe_)) +
+                   Zaehler(static_cast<std::uint64_t>(summe_ >> 64)) * hoch;
+        summe_ = 0;
+    }
+    unsigned __int128 summe_ = 0;
+    Zaehler gesamt_;
 };
 
-// The bundles of one node: runs sorted by log-product appended one after another (their starts in
-// laeufe), merged into one sorted list by Netzwerk::Buendeln.
-struct Pfade : std::vector<Pfad> {
-    std::vector<std::uint32_t> laeufe;
-    void Lauf() { laeufe.push_back(static_cast<std::uint32_t>(size())); }
-};
+// Weights of bundles are kept in double relative to the largest of their node, whose completions
+// have a probability of at most 1: a weight that underflows stands for a probability below 1e-300,
+// far below the last printed decimal of p.
 
 constexpr long double Unmoeglich = -std::numeric_limits<long double>::infinity();
 
 class Netzwerk {
 public:
     Netzwerk(std::vector<std::int64_t> R, std::int64_t m, Zeitlimit& limit)
-        : R_(std::move(R)), c_(R_.size()), m_(m), limit_(limit) {
+        : R_(std::move(R)), c_(R_.size()), m_(m), breite_(Ix(m) + 1), limit_(limit) {
         std::int64_t n = 0;
         for (auto r : R_) n += r;
         lnFak_ = LogFakultaeten(n);
@@ -63,10 +97,9 @@ public:
     // The completions of every node (k, s): the largest and smallest remaining log-product and their
     // number. False when stopped.
     bool Rueckwaerts() {
-        const std::size_t breite = Ix(m_) + 1;
-        maxR_.assign((c_ + 1) * breite, Unmoeglich);
-        minR_.assign((c_ + 1) * breite, -Unmoeglich);
-        anzahl_.assign((c_ + 1) * breite, Zaehler{});
+        maxR_.assign((c_ + 1) * breite_, Unmoeglich);
+        minR_.assign((c_ + 1) * breite_, -Unmoeglich);
+        anzahl_.assign((c_ + 1) * breite_, Zaehler{});
         maxR_[Knoten(c_, m_)] = minR_[Knoten(c_, m_)] = 0;
         anzahl_[Knoten(c_, m_)] = 1;
         std::uint32_t takt = 0;
@@ -96,23 +129,9 @@ public:
     // Stopped because the undecided partial tables would exceed the memory bound.
     bool SpeicherVoll() const { return speicherVoll_; }
 
-    // 32 bytes each, and as much for the prefix sums of the back's lists: the bound keeps the engine
-    // within some 500 MB.
-    static constexpr std::size_t GroessteBuendelzahl = 8'000'000;
-
-    // The band (bundles von..bis-1 of the node in liste_) handed on to the next node's list weiter[t].
-    auto Weiter(std::vector<Pfade>& weiter) {
-        return [this, &weiter](std::int64_t t, long double l, std::size_t von, std::size_t bis) {
-            Pfade& ziel = weiter[Ix(t)];
-            ziel.Lauf();
-            for (std::size_t i = von; i < bis; ++i)
-                ziel.push_back({(*liste_.pfade)[i].v + l, (*liste_.pfade)[i].anzahl});
-            gespeichert_ += bis - von;
-            if (gespeichert_ <= GroessteBuendelzahl) return true;
-            speicherVoll_ = true;
-            return false;
-        };
-    }
+    // 16 bytes each, and the prefix sums of the back's lists beside them: the bound keeps the engine
+    // within some 800 MB.
+    static constexpr std::size_t GroessteBuendelzahl = 32'000'000;
 
     // K and p for the threshold `grenze` on the log-product. False when stopped.
     // Meet in the middle: the categories are split into a front 0..h-1 and a back h..c-1. Both halves
@@ -123,12 +142,11 @@ public:
     // first, bounded by the front's largest and smallest partial log-products: its partial tables that
     // every front partial table counts are summed per node and carried to the back's ends by their
     // numbers of completions; the rest stay, sorted by sum r and log-product with prefix sums. The
-    // front's band at depth h is then completed at once: a binary search in the back's list for m - t.
+    // front's band at depth h is then completed from the back's list for m - t.
     bool Vorwaerts(long double grenze, Zaehler& K, long double& p) {
         lnGesamt_ = LnC(rest_[0], m_);
-        summe_ = 0;
         const std::size_t h = Teilung();
-        if (!GroesseHaelfte(0, h) || !GroesseHaelfte(h, c_)) {
+        if (!HaelfteZaehlbar(0, h) || !HaelfteZaehlbar(h, c_)) {
             speicherVoll_ = true;
             return false;
         }
@@ -136,167 +154,274 @@ public:
         // front's partial tables with sum m - r.
         std::vector<long double> vorneMax, vorneMin;
         VorneGrenzen(h, vorneMax, vorneMin);
-        std::vector<Pfade> hinten;
-        gespeichert_ = 0;
-        if (!Hinten(h, grenze, vorneMax, vorneMin, hinten)) return false;
-        std::vector<Knotenliste> listen(Ix(m_) + 1);
-        for (std::int64_t r = 0; r <= m_; ++r) {
-            Buendeln(hinten[Ix(r)]);
-            listen[Ix(r)].Fuellen(hinten[Ix(r)], LnC(rest_[h], r));
-        }
-        // A front bundle at depth h with sum t, completed from the back's list for m - t.
-        const auto vervollstaendigen = [&](std::int64_t t, long double l, std::size_t von, std::size_t bis) {
-            const std::size_t r = Ix(m_ - t);
-            const Knotenliste& rest = listen[r];
-            for (std::size_t i = von; i < bis; ++i) {
-                const Pfad& a = (*liste_.pfade)[i];
-                const long double v = a.v + l;
-                const std::size_t n = rest.Bis(grenze - v);
-                const Zaehler anzahl = untenAnzahl_[r] + Gross(rest.kumAnzahl[n]);
-                if (anzahl.Null()) continue;
-                K += Gross(a.anzahl) * anzahl;
-                summe_ += static_cast<long double>(a.anzahl) * std::exp(v + rest.skala - lnGesamt_) *
-                          (untenGewicht_[r] + rest.kumGewicht[n]);
-            }
-            return true;
-        };
-        std::vector<Pfade> jetzt(Ix(m_) + 1), naechste(Ix(m_) + 1);
-        jetzt[0].push_back({0.0L, 1});
-        ++gespeichert_;
-        for (std::size_t k = 0; k < h; ++k) {
-            limit_.Fortschritt(0.5 + 0.5 * static_cast<double>(k) / static_cast<double>(h));
-            for (std::int64_t s = Von(k); s <= Bis(k); ++s) {
-                const auto gezaehlt = [&](std::int64_t t, long double l, const Knotenliste& liste,
-                                          std::size_t n) {
-                    K += Gross(liste.kumAnzahl[n]) * anzahl_[Knoten(k + 1, t)];
-                    // Every completion counted; their products sum to C(rest, m - t) (Vandermonde).
-                    summe_ += liste.kumGewicht[n] *
-                              std::exp(liste.skala + l + LnC(rest_[k + 1], m_ - t) - lnGesamt_);
-                };
-                const std::size_t z = Knoten(k + 1, 0);
-                const std::int64_t xVon = std::max<std::int64_t>(0, m_ - s - rest_[k + 1]);
-                const bool weiter = k + 1 < h ? Erweitern(k, jetzt[Ix(s)], s, xVon, grenze, &maxR_[z],
-                                                          &minR_[z], gezaehlt, Weiter(naechste))
-                                              : Erweitern(k, jetzt[Ix(s)], s, xVon, grenze, &maxR_[z],
-                                                          &minR_[z], gezaehlt, vervollstaendigen);
-                if (!weiter) return false;
-            }
+        if (!Hinten(h, grenze, vorneMax, vorneMin)) return false;
+
+        Produktsumme k;
+        Zaehler kGross;
+        long double summe = 0;
+        Stufe jetzt, naechste;
+        jetzt.Leeren(breite_);
+        jetzt.pfade.push_back({0.0, 1});
+        std::fill(jetzt.anfang.begin() + 1, jetzt.anfang.end(), 1);
+        if (!Gespeichert(1)) return false;
+        for (std::size_t stufe = 0; stufe + 1 < h; ++stufe) {
+            limit_.Fortschritt(0.5 + 0.5 * static_cast<double>(stufe) / static_cast<double>(h));
+            const std::size_t z = Knoten(stufe + 1, 0);
+            const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, std::uint64_t n,
+                                      long double gewicht) {
+                kGross += Zaehler(n) * anzahl_[Knoten(stufe + 1, t)];
+                // Every completion counted; their products sum to C(rest, m - t) (Vandermonde).
+                summe += gewicht * std::exp(skala + l + LnC(rest_[stufe + 1], m_ - t) - lnGesamt_);
+            };
+            if (!Schritt(0, stufe, jetzt, naechste, grenze, &maxR_[z], &minR_[z], gezaehlt)) return false;
             std::swap(jetzt, naechste);
         }
-        p = std::min(1.0L, summe_);
+        limit_.Fortschritt(0.5 + 0.5 * static_cast<double>(h - 1) / static_cast<double>(h));
+        if (!Vervollstaendigen(h, jetzt, grenze, k, kGross, summe)) return false;
+        K = kGross + k.Ergebnis();
+        p = std::min(1.0L, summe);
         return true;
     }
 
 private:
     static std::size_t Ix(std::int64_t i) { return static_cast<std::size_t>(i); }
-    std::size_t Knoten(std::size_t k, std::int64_t s) const { return k * (Ix(m_) + 1) + Ix(s); }
+    std::size_t Knoten(std::size_t k, std::int64_t s) const { return k * breite_ + Ix(s); }
     // The partial sums reachable after k categories from which m can still be reached.
     std::int64_t Von(std::size_t k) const { return std::max<std::int64_t>(0, m_ - rest_[k]); }
     std::int64_t Bis(std::size_t k) const { return std::min(m_, vor_[k]); }
 
-    // Partial tables whose log-products agree within 1e-10 are one bundle: their probabilities differ
-    // by less than the rounding of their sums, and far less than the 1e-7 of the comparison.
-    // The runs are merged pairwise, O(n log runs).
-    void Buendeln(Pfade& pfade) {
-        std::vector<std::uint32_t>& g = pfade.laeufe;
-        if (g.size() > 1) {
-            g.push_back(static_cast<std::uint32_t>(pfade.size()));
-            puffer_.resize(pfade.size());
-            const auto kleiner = [](const Pfad& a, const Pfad& b) { return a.v < b.v; };
-            while (g.size() > 2) {
-                grenzen_.clear();
-                for (std::size_t i = 0; i + 1 < g.size(); i += 2) {
-                    const auto a = pfade.begin() + g[i], b = pfade.begin() + g[i + 1];
-                    const auto e = i + 2 < g.size() ? pfade.begin() + g[i + 2] : b;
-                    std::merge(a, b, b, e, puffer_.begin() + g[i], kleiner);
-                    grenzen_.push_back(g[i]);
-                }
-                grenzen_.push_back(g.back());
-                static_cast<std::vector<Pfad>&>(pfade).swap(puffer_);
-                g.swap(grenzen_);
-            }
-        }
-        g.clear();
-        if (pfade.size() < 2) return;
-        std::size_t w = 0;
-        for (std::size_t i = 1; i < pfade.size(); ++i) {
-            if (pfade[i].v - pfade[w].v <= 1e-10L)
-                pfade[w].anzahl += pfade[i].anzahl;
-            else
-                pfade[++w] = pfade[i];
-        }
-        pfade.resize(w + 1);
+    bool Gespeichert(std::size_t mehr) {
+        gespeichert_ += mehr;
+        if (gespeichert_ <= GroessteBuendelzahl) return true;
+        speicherVoll_ = true;
+        return false;
     }
 
-    // The bundles of one node, sorted and merged, with prefix sums of their counts and of their
-    // weights exp(v - skala).
-    struct Knotenliste {
-        const std::vector<Pfad>* pfade = nullptr;
-        long double skala = 0;
-        std::vector<Teilzahl> kumAnzahl;
-        std::vector<long double> kumGewicht;
-        // skala NaN: the largest log-product of the node.
-        void Fuellen(const std::vector<Pfad>& p, long double s) {
-            pfade = &p;
-            skala = std::isnan(s) && !p.empty() ? p.back().v : s;
-            kumAnzahl.assign(p.size() + 1, 0);
-            kumGewicht.assign(p.size() + 1, 0.0L);
-            for (std::size_t i = 0; i < p.size(); ++i) {
-                kumAnzahl[i + 1] = kumAnzahl[i] + p[i].anzahl;
-                kumGewicht[i + 1] = kumGewicht[i] + static_cast<long double>(p[i].anzahl) *
-                                                        std::exp(static_cast<double>(p[i].v - skala));
-            }
+    bool Takt(std::size_t arbeit) {
+        takt_ += arbeit + 1;
+        if (takt_ < 4096) return true;
+        takt_ = 0;
+        return !limit_.Anhalten();
+    }
+
+    // The prefix sums of one node's bundles: numbers, and weights exp(v - skala) with skala the
+    // node's largest log-product, and the weights themselves.
+    void Praefixe(const Pfad* erster, std::size_t n) {
+        kumAnzahl_.resize(n + 1);
+        kumGewicht_.resize(n + 1);
+        kumAnzahl_[0] = 0;
+        kumGewicht_[0] = 0;
+        gewicht_.resize(n);
+        skala_ = n > 0 ? erster[n - 1].v : 0.0;
+        for (std::size_t i = 0; i < n; ++i) {
+            kumAnzahl_[i + 1] = kumAnzahl_[i] + erster[i].anzahl;
+            gewicht_[i] = static_cast<double>(erster[i].anzahl) * std::exp(erster[i].v - skala_);
+            kumGewicht_[i + 1] = kumGewicht_[i] + gewicht_[i];
         }
-        // The number of bundles with log-product at most g.
-        std::size_t Bis(long double g) const {
-            return static_cast<std::size_t>(
-                std::upper_bound(pfade->begin(), pfade->end(), g,
-                                 [](long double w, const Pfad& pf) { return w < pf.v; }) -
-                pfade->begin());
-        }
+    }
+
+    // A run of bundles of the stage before, shifted by ln C(R_k, x), on its way to node t.
+    struct Lauf {
+        const Pfad* erster;
+        std::size_t n;
+        double l;
     };
 
-    // One node's bundles (partial sum s) extended by the counts x >= xVon of category k. oben[t] and
-    // unten[t] bound the completions from the next node (partial sum t = s + x; -inf: none). The
-    // bundles all of whose completions lie at or below the threshold go to gezaehlt(t, ln C(R_k, x),
-    // list, their number), those with none are dropped, the band goes on to weiter[t]. The node is
-    // emptied. False when stopped.
-    template <class Gezaehlt, class Band>
-    bool Erweitern(std::size_t k, Pfade& pfade, std::int64_t s, std::int64_t xVon, long double grenze,
-                   const long double* oben, const long double* unten, Gezaehlt gezaehlt, Band weiter) {
-        if (pfade.empty()) return true;
-        const std::size_t vorher = pfade.size();
-        Buendeln(pfade);
-        liste_.Fuellen(pfade, std::numeric_limits<long double>::quiet_NaN());
-        gespeichert_ -= vorher - pfade.size();
-        const std::int64_t bis = std::min(R_[k], m_ - s);
-        for (std::int64_t x = xVon; x <= bis; ++x) {
-            const std::int64_t t = s + x;
-            if (oben[t] == Unmoeglich) continue;
-            const long double l = LnC(R_[k], x);
-            const std::size_t n = liste_.Bis(grenze - l - oben[t]);
-            const std::size_t band = std::max(n, liste_.Bis(grenze - l - unten[t]));
-            if (n > 0) gezaehlt(t, l, liste_, n);
-            if (band > n && !weiter(t, l, n, band)) return false;
-            takt_ += static_cast<std::uint32_t>(band - n) + 1;
-            if (takt_ > 4096) {
-                takt_ = 0;
-                if (limit_.Anhalten()) return false;
+    // Stage k -> k + 1. Every node's bundles are extended by each count x of category k: oben[t] and
+    // unten[t] bound the completions from node t = s + x (-inf: none). Those all of whose completions
+    // lie at or below the threshold go to gezaehlt(t, ln C(R_k, x), skala, number, weight relative to
+    // exp(skala)), those with none are dropped, the band goes on to node t of `naechste`, where the
+    // runs arriving from every s are merged. False when stopped.
+    template <class Gezaehlt>
+    bool Schritt(std::size_t haelfteVon, std::size_t k, const Stufe& jetzt, Stufe& naechste, long double grenze, const long double* oben,
+                 const long double* unten, Gezaehlt gezaehlt) {
+        laeufe_.resize(breite_);
+        for (auto& l : laeufe_) l.clear();
+        for (std::size_t s = 0; s < breite_; ++s) {
+            const std::size_t n = jetzt.Groesse(s);
+            if (n == 0) continue;
+            const Pfad* erster = jetzt.Erster(s);
+            Praefixe(erster, n);
+            const std::int64_t bis = std::min(R_[k], m_ - static_cast<std::int64_t>(s));
+            for (std::int64_t x = 0; x <= bis; ++x) {
+                const std::size_t t = s + Ix(x);
+                if (oben[t] == Unmoeglich) continue;
+                const long double l = LnC(R_[k], x);
+                const std::size_t sicher = BisWert(erster, n, grenze - l - oben[t]);
+                const std::size_t band = std::max(sicher, BisWert(erster, n, grenze - l - unten[t]));
+                if (sicher > 0) gezaehlt(static_cast<std::int64_t>(t), l, skala_, kumAnzahl_[sicher], kumGewicht_[sicher]);
+                if (band > sicher) laeufe_[t].push_back({erster + sicher, band - sicher, static_cast<double>(l)});
+                if (!Takt(band - sicher)) return false;
             }
         }
-        gespeichert_ -= pfade.size();
-        pfade.clear();  // its capacity serves the stage after next
+        naechste.Leeren(breite_);
+        const bool gleich = k > haelfteVon && R_[k] == R_[k - 1];
+        for (std::size_t t = 0; t < breite_; ++t) {
+            if (!Mischen(laeufe_[t], gleich, naechste.pfade)) return false;
+            naechste.anfang[t + 1] = naechste.pfade.size();
+        }
+        gespeichert_ -= jetzt.pfade.size();
+        return true;
+    }
+
+    // The runs of one node merged by log-product into `ziel`, bundles within 1e-10 joined. `gleich`:
+    // category k has the total of an earlier one of its half, so that partial tables differing by an
+    // exchange of the two meet on the same log-product and most arriving bundles join one already
+    // there; they are then summed in a hash table and only the distinct ones sorted. Otherwise the
+    // runs are copied one after another and merged pairwise, O(n log runs).
+    bool Mischen(const std::vector<Lauf>& laeufe, bool gleich, std::vector<Pfad>& ziel) {
+        std::size_t n = 0;
+        for (const Lauf& l : laeufe) n += l.n;
+        if (n == 0) return true;
+        if (!Gespeichert(n)) return false;
+        if (gleich && laeufe.size() > 1)
+            Hashen(laeufe, n);
+        else
+            Verschmelzen(laeufe, n);
+        const std::size_t start = ziel.size();
+        ziel.push_back(puffer_[0]);
+        for (std::size_t j = 1; j < puffer_.size(); ++j) {
+            if (puffer_[j].v - ziel.back().v <= 1e-10)
+                ziel.back().anzahl += puffer_[j].anzahl;
+            else
+                ziel.push_back(puffer_[j]);
+        }
+        gespeichert_ -= n - (ziel.size() - start);
+        return true;
+    }
+
+    // The n bundles of the runs sorted into puffer_.
+    void Verschmelzen(const std::vector<Lauf>& laeufe, std::size_t n) {
+        puffer_.resize(n);
+        grenzen_.clear();
+        std::size_t i = 0;
+        for (const Lauf& l : laeufe) {
+            grenzen_.push_back(i);
+            for (std::size_t j = 0; j < l.n; ++j) puffer_[i++] = {l.erster[j].v + l.l, l.erster[j].anzahl};
+        }
+        grenzen_.push_back(n);
+        if (grenzen_.size() <= 2) return;
+        puffer2_.resize(n);
+        const auto kleiner = [](const Pfad& a, const Pfad& b) { return a.v < b.v; };
+        while (grenzen_.size() > 2) {
+            neueGrenzen_.clear();
+            for (std::size_t g = 0; g + 1 < grenzen_.size(); g += 2) {
+                const auto a = puffer_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g]);
+                const auto b = puffer_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g + 1]);
+                const auto e = g + 2 < grenzen_.size() ? puffer_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g + 2]) : b;
+                std::merge(a, b, b, e, puffer2_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g]), kleiner);
+                neueGrenzen_.push_back(grenzen_[g]);
+            }
+            neueGrenzen_.push_back(n);
+            puffer_.swap(puffer2_);
+            grenzen_.swap(neueGrenzen_);
+        }
+    }
+
+    // The bundles of the runs summed by log-product on a grid of 2^-32 (a pair split by a grid line
+    // is joined after sorting), the distinct ones sorted into puffer_. Open addressing, the slot from
+    // the high bits of a multiplicative hash.
+    void Hashen(const std::vector<Lauf>& laeufe, std::size_t n) {
+        unsigned bits = 10;
+        while ((std::size_t{1} << bits) < n / 4) ++bits;
+        tabelle_.assign(std::size_t{1} << bits, Eintrag{});
+        puffer_.clear();
+        for (const Lauf& l : laeufe)
+            for (std::size_t j = 0; j < l.n; ++j) {
+                const double v = l.erster[j].v + l.l;
+                const auto k = static_cast<std::int64_t>(v * 4294967296.0);  // v >= 0: truncation is floor
+                const std::size_t maske = tabelle_.size() - 1;
+                std::size_t i = (static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ULL) >> (64 - bits);
+                while (tabelle_[i].e != 0 && tabelle_[i].k != k) i = (i + 1) & maske;
+                if (tabelle_[i].e != 0) {
+                    puffer_[tabelle_[i].e - 1].anzahl += l.erster[j].anzahl;
+                    continue;
+                }
+                puffer_.push_back({v, l.erster[j].anzahl});
+                tabelle_[i] = {k, static_cast<std::uint32_t>(puffer_.size())};
+                if (2 * puffer_.size() > tabelle_.size()) Vergroessern(++bits);
+            }
+        std::sort(puffer_.begin(), puffer_.end(), [](const Pfad& a, const Pfad& b) { return a.v < b.v; });
+    }
+
+    // The hash table doubled to 2^bits slots, its entries placed anew.
+    void Vergroessern(unsigned bits) {
+        std::vector<Eintrag> alt(std::size_t{1} << bits, Eintrag{});
+        alt.swap(tabelle_);
+        const std::size_t maske = tabelle_.size() - 1;
+        for (const Eintrag& a : alt) {
+            if (a.e == 0) continue;
+            std::size_t i = (static_cast<std::uint64_t>(a.k) * 0x9E3779B97F4A7C15ULL) >> (64 - bits);
+            while (tabelle_[i].e != 0) i = (i + 1) & maske;
+            tabelle_[i] = a;
+        }
+    }
+
+    // The front's last category h - 1: every bundle of node s extended by x and completed from the
+    // back's list for r = m - s - x. The band's thresholds fall as its log-products rise, so the
+    // positions in the back's list are found by one sweep, or by binary searches when the band is
+    // short against the list. False when stopped.
+    bool Vervollstaendigen(std::size_t h, const Stufe& jetzt, long double grenze, Produktsumme& k, Zaehler& kGross,
+                           long double& summe) {
+        const std::size_t kat = h - 1;
+        const std::size_t z = Knoten(h, 0);
+        const long double* oben = &maxR_[z];
+        const long double* unten = &minR_[z];
+        for (std::size_t s = 0; s < breite_; ++s) {
+            const std::size_t n = jetzt.Groesse(s);
+            if (n == 0) continue;
+            const Pfad* erster = jetzt.Erster(s);
+            Praefixe(erster, n);
+            const std::int64_t bis = std::min(R_[kat], m_ - static_cast<std::int64_t>(s));
+            for (std::int64_t x = 0; x <= bis; ++x) {
+                const std::size_t t = s + Ix(x);
+                if (oben[t] == Unmoeglich) continue;
+                const long double l = LnC(R_[kat], x);
+                const std::size_t sicher = BisWert(erster, n, grenze - l - oben[t]);
+                const std::size_t band = std::max(sicher, BisWert(erster, n, grenze - l - unten[t]));
+                if (sicher > 0) {
+                    kGross += Zaehler(kumAnzahl_[sicher]) * anzahl_[Knoten(h, static_cast<std::int64_t>(t))];
+                    summe += kumGewicht_[sicher] *
+                             std::exp(skala_ + l + LnC(rest_[h], m_ - static_cast<std::int64_t>(t)) - lnGesamt_);
+                }
+                if (band > sicher) {
+                    const std::size_t r = Ix(m_) - t;
+                    const Pfad* hErster = hinten_.Erster(r);
+                    const std::size_t hn = hinten_.Groesse(r);
+                    const std::uint64_t* hAnzahl = &hKumAnzahl_[hinten_.anfang[r] + r];
+                    const double* hGewicht = &hKumGewicht_[hinten_.anfang[r] + r];
+                    const double unten = hUntenGewicht_[r];
+                    std::uint64_t aSumme = 0;
+                    double gSumme = 0;
+                    const bool suchen = (band - sicher) * 24 < hn;
+                    std::size_t j = BisWert(hErster, hn, grenze - l - erster[sicher].v);
+                    for (std::size_t i = sicher; i < band; ++i) {
+                        const long double g = grenze - l - erster[i].v;
+                        if (suchen)
+                            j = BisWert(hErster, j, g);
+                        else
+                            while (j > 0 && hErster[j - 1].v > g) --j;
+                        aSumme += erster[i].anzahl;
+                        k.Plus(erster[i].anzahl, hAnzahl[j]);
+                        gSumme += gewicht_[i] * (unten + hGewicht[j]);
+                    }
+                    if (!hUntenAnzahl_[r].Null()) kGross += Zaehler(aSumme) * hUntenAnzahl_[r];
+                    summe += gSumme * std::exp(skala_ + l + LnC(rest_[h], static_cast<std::int64_t>(r)) - lnGesamt_);
+                }
+                if (!Takt(band - sicher)) return false;
+            }
+        }
         return true;
     }
 
     // The largest and smallest log-product of the front's partial tables (categories 0..h-1) with
     // sum m - r, by r; -inf and +inf where there are none.
     void VorneGrenzen(std::size_t h, std::vector<long double>& hoch, std::vector<long double>& tief) const {
-        std::vector<long double> h1(Ix(m_) + 1, Unmoeglich), t1(Ix(m_) + 1, -Unmoeglich), h2, t2;
+        std::vector<long double> h1(breite_, Unmoeglich), t1(breite_, -Unmoeglich), h2, t2;
         h1[0] = t1[0] = 0;
         for (std::size_t k = 0; k < h; ++k) {
-            h2.assign(Ix(m_) + 1, Unmoeglich);
-            t2.assign(Ix(m_) + 1, -Unmoeglich);
+            h2.assign(breite_, Unmoeglich);
+            t2.assign(breite_, -Unmoeglich);
             for (std::int64_t s = 0; s <= Bis(k); ++s) {
                 if (h1[Ix(s)] == Unmoeglich) continue;
                 for (std::int64_t x = 0; x <= std::min(R_[k], m_ - s); ++x) {
@@ -308,8 +433,8 @@ private:
             h1.swap(h2);
             t1.swap(t2);
         }
-        hoch.assign(Ix(m_) + 1, Unmoeglich);
-        tief.assign(Ix(m_) + 1, -Unmoeglich);
+        hoch.assign(breite_, Unmoeglich);
+        tief.assign(breite_, -Unmoeglich);
         for (std::int64_t s = Von(h); s <= Bis(h); ++s) {
             hoch[Ix(m_ - s)] = h1[Ix(s)];
             tief[Ix(m_ - s)] = t1[Ix(s)];
@@ -329,25 +454,36 @@ private:
         return h;
     }
 
-    // Categories von..bis-1 have fewer than 2^126 partial tables, so that the counts of their bundles
-    // and the sums of those fit Teilzahl. A half with more could not be held anyway.
-    bool GroesseHaelfte(std::size_t von, std::size_t bis) const {
-        long double bits = 0;
-        for (std::size_t k = von; k < bis; ++k) bits += std::log2(static_cast<long double>(R_[k] + 1));
-        return bits < 126;
+    // Categories von..bis-1 have fewer than 2^63 partial tables with a sum of at most m, so that the
+    // counts of their bundles and the prefix sums of those fit 64 bits. A half with more could not be
+    // held anyway.
+    bool HaelfteZaehlbar(std::size_t von, std::size_t bis) const {
+        std::vector<long double> anzahl(breite_, 0.0L), neu;
+        anzahl[0] = 1;
+        for (std::size_t k = von; k < bis; ++k) {
+            neu.assign(breite_, 0.0L);
+            for (std::size_t s = 0; s < breite_; ++s)
+                if (anzahl[s] > 0)
+                    for (std::size_t x = 0; x <= Ix(R_[k]) && s + x < breite_; ++x) neu[s + x] += anzahl[s];
+            anzahl.swap(neu);
+        }
+        long double gesamt = 0;
+        for (auto a : anzahl) gesamt += a;
+        return gesamt < 0x1p63L;
     }
 
     // The back, categories h..c-1, for front bundles whose log-products for the back's sum r lie
-    // between vorneMin[r] and vorneMax[r] (-inf: none). hinten[r]: the back's partial tables with
-    // sum r that a front bundle may count or not; untenAnzahl_[r], untenGewicht_[r] (weights relative
-    // to C(rest_h, r)): those that every front bundle counts. False when stopped.
+    // between vorneMin[r] and vorneMax[r] (-inf: none). hinten_ (node r): the back's partial tables
+    // with sum r that a front bundle may count or not, with prefix sums of their numbers and of their
+    // weights relative to C(rest_h, r); hUntenAnzahl_[r], hUntenGewicht_[r]: those that every front
+    // bundle counts. False when stopped.
     bool Hinten(std::size_t h, long double grenze, const std::vector<long double>& vorneMax,
-                const std::vector<long double>& vorneMin, std::vector<Pfade>& hinten) {
-        const std::size_t breite = Ix(m_) + 1, stufen = c_ - h + 1;
+                const std::vector<long double>& vorneMin) {
+        const std::size_t stufen = c_ - h + 1;
         const auto BisHinten = [&](std::size_t k) { return std::min(m_, vor_[k] - vor_[h]); };
-        const auto Zeile = [&](std::size_t k) { return (k - h) * breite; };
+        const auto Zeile = [&](std::size_t k) { return (k - h) * breite_; };
         // The largest and smallest value of back completion plus front bundle, from node (k, q).
-        std::vector<long double> zMax(stufen * breite, Unmoeglich), zMin(stufen * breite, -Unmoeglich);
+        std::vector<long double> zMax(stufen * breite_, Unmoeglich), zMin(stufen * breite_, -Unmoeglich);
         std::copy(vorneMax.begin(), vorneMax.end(), zMax.begin() + static_cast<std::ptrdiff_t>(Zeile(c_)));
         std::copy(vorneMin.begin(), vorneMin.end(), zMin.begin() + static_cast<std::ptrdiff_t>(Zeile(c_)));
         for (std::size_t k = c_; k-- > h;) {
@@ -367,32 +503,46 @@ private:
         }
         // Counted by every front bundle, per node: the numbers and the weights relative to
         // C(vor_k - vor_h, q).
-        std::vector<Zaehler> uAnzahl(stufen * breite);
-        std::vector<long double> uGewicht(stufen * breite, 0.0L);
+        std::vector<Zaehler> uAnzahl(stufen * breite_);
+        std::vector<long double> uGewicht(stufen * breite_, 0.0L);
         const auto LnHinten = [&](std::size_t k, std::int64_t q) { return LnC(vor_[k] - vor_[h], q); };
-        std::vector<Pfade> jetzt(breite), naechste(breite);
-        jetzt[0].push_back({0.0L, 1});
-        ++gespeichert_;
+        Stufe jetzt, naechste;
+        jetzt.Leeren(breite_);
+        jetzt.pfade.push_back({0.0, 1});
+        std::fill(jetzt.anfang.begin() + 1, jetzt.anfang.end(), 1);
+        gespeichert_ = 1;
         for (std::size_t k = h; k < c_; ++k) {
             limit_.Fortschritt(0.5 * static_cast<double>(k - h) / static_cast<double>(c_ - h));
-            for (std::int64_t q = 0; q <= BisHinten(k); ++q) {
-                const auto gezaehlt = [&](std::int64_t t, long double l, const Knotenliste& liste,
-                                          std::size_t n) {
-                    const std::size_t ziel = Zeile(k + 1) + Ix(t);
-                    uAnzahl[ziel] += Gross(liste.kumAnzahl[n]);
-                    uGewicht[ziel] += liste.kumGewicht[n] * std::exp(liste.skala + l - LnHinten(k + 1, t));
-                };
-                if (!Erweitern(k, jetzt[Ix(q)], q, 0, grenze, &zMax[Zeile(k + 1)], &zMin[Zeile(k + 1)],
-                               gezaehlt, Weiter(naechste)))
-                    return false;
-            }
+            const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, std::uint64_t n,
+                                      long double gewicht) {
+                const std::size_t ziel = Zeile(k + 1) + Ix(t);
+                uAnzahl[ziel] += Zaehler(n);
+                uGewicht[ziel] += gewicht * std::exp(skala + l - LnHinten(k + 1, t));
+            };
+            if (!Schritt(h, k, jetzt, naechste, grenze, &zMax[Zeile(k + 1)], &zMin[Zeile(k + 1)], gezaehlt))
+                return false;
             std::swap(jetzt, naechste);
         }
-        hinten = std::move(jetzt);
+        hinten_ = std::move(jetzt);
+        // The prefix sums of each end node's list: node r's at anfang[r] + r.
+        const std::size_t gesamt = hinten_.pfade.size() + breite_;
+        if (!Gespeichert(gesamt)) return false;
+        hKumAnzahl_.assign(gesamt, 0);
+        hKumGewicht_.assign(gesamt, 0.0);
+        for (std::size_t r = 0; r < breite_; ++r) {
+            const Pfad* erster = hinten_.Erster(r);
+            const std::size_t o = hinten_.anfang[r] + r;
+            const long double skala = LnC(rest_[h], static_cast<std::int64_t>(r));
+            for (std::size_t i = 0; i < hinten_.Groesse(r); ++i) {
+                hKumAnzahl_[o + i + 1] = hKumAnzahl_[o + i] + erster[i].anzahl;
+                hKumGewicht_[o + i + 1] = hKumGewicht_[o + i] + static_cast<double>(erster[i].anzahl) *
+                                                                    std::exp(static_cast<double>(erster[i].v - skala));
+            }
+        }
         // Carried to the back's ends: from node (k, q) to sum r through the completions with sum
         // r - q, anzahl_ at (k, m - (r - q)) of them, with products summing to C(rest_k, r - q).
-        untenAnzahl_.assign(breite, Zaehler{});
-        untenGewicht_.assign(breite, 0.0L);
+        hUntenAnzahl_.assign(breite_, Zaehler{});
+        hUntenGewicht_.assign(breite_, 0.0L);
         for (std::size_t k = h + 1; k <= c_; ++k)
             for (std::int64_t q = 0; q <= BisHinten(k); ++q) {
                 const std::size_t hier = Zeile(k) + Ix(q);
@@ -400,11 +550,11 @@ private:
                 for (std::int64_t r = q; r <= m_; ++r) {
                     const std::int64_t t = m_ - (r - q);
                     if (vorneMax[Ix(r)] == Unmoeglich || t < Von(k) || t > Bis(k)) continue;
-                    untenAnzahl_[Ix(r)] += uAnzahl[hier] * anzahl_[Knoten(k, t)];
-                    untenGewicht_[Ix(r)] +=
+                    hUntenAnzahl_[Ix(r)] += uAnzahl[hier] * anzahl_[Knoten(k, t)];
+                    hUntenGewicht_[Ix(r)] +=
                         uGewicht[hier] * std::exp(LnHinten(k, q) + LnC(rest_[k], r - q) - LnC(rest_[h], r));
                 }
-                if ((++takt_ & 255U) == 0 && limit_.Anhalten()) return false;
+                if (!Takt(0)) return false;
             }
         return true;
     }
@@ -412,6 +562,7 @@ private:
     std::vector<std::int64_t> R_;
     std::size_t c_;
     std::int64_t m_;
+    std::size_t breite_;  // nodes per stage: partial sums 0..m
     Zeitlimit& limit_;
     std::vector<long double> lnFak_;
     std::vector<std::int64_t> rest_, vor_;
@@ -420,12 +571,25 @@ private:
     std::size_t gespeichert_ = 0;  // bundles held
     bool speicherVoll_ = false;
     std::uint32_t takt_ = 0;
-    Knotenliste liste_;
-    std::vector<Pfad> puffer_;
-    std::vector<std::uint32_t> grenzen_;
-    long double lnGesamt_ = 0, summe_ = 0;
-    std::vector<Zaehler> untenAnzahl_;
-    std::vector<long double> untenGewicht_;
+    long double lnGesamt_ = 0;
+    // Scratch of Schritt, Mischen and Praefixe.
+    std::vector<std::vector<Lauf>> laeufe_;
+    std::vector<Pfad> puffer_, puffer2_;
+    std::vector<std::size_t> grenzen_, neueGrenzen_;
+    struct Eintrag {
+        std::int64_t k = 0;   // the log-product on the grid
+        std::uint32_t e = 0;  // 1 + its place in puffer_; 0: empty
+    };
+    std::vector<Eintrag> tabelle_;
+    std::vector<std::uint64_t> kumAnzahl_;
+    std::vector<double> kumGewicht_, gewicht_;
+    double skala_ = 0;
+    // The back's end nodes with their prefix sums, and what every front bundle counts.
+    Stufe hinten_;
+    std::vector<std::uint64_t> hKumAnzahl_;
+    std::vector<double> hKumGewicht_;
+    std::vector<Zaehler> hUntenAnzahl_;
+    std::vector<long double> hUntenGewicht_;
 };
 
 }  // namespace
