@@ -1,6 +1,7 @@
 #include "kern/verfahren/haeufigkeiten/fisher_erweiterung.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -24,8 +25,20 @@ std::vector<long double> LogFakultaeten(std::int64_t groesste) {
 // than the 1e-7 of the comparison).
 struct Pfad {
     double v;              // sum of ln C(R_i, x_i) over the categories so far
-    std::uint64_t anzahl;  // below 2^64: the engine takes no half with more partial tables
+    std::uint64_t anzahl;  // a bundle that would pass 2^64 - 1 is continued by a second one
 };
+
+// Counts of partial tables of one half and their sums: below 2^128, as the engine takes no half
+// with more partial tables (GroesseHaelfte).
+using Teilzahl = unsigned __int128;
+
+Zaehler Gross(Teilzahl n) {
+    static const Zaehler hoch = Zaehler(1ULL << 32) * Zaehler(1ULL << 32);
+    return Zaehler(static_cast<std::uint64_t>(n)) + Zaehler(static_cast<std::uint64_t>(n >> 64)) * hoch;
+}
+
+// a + b fits a bundle.
+bool Passt(std::uint64_t a, std::uint64_t b) { return a <= std::numeric_limits<std::uint64_t>::max() - b; }
 
 // The bundles of every node of one stage: node s at pfade[anfang[s]] .. pfade[anfang[s + 1] - 1],
 // sorted by log-product.
@@ -47,28 +60,31 @@ std::size_t BisWert(const Pfad* erster, std::size_t n, long double g) {
         erster);
 }
 
-// A sum of products of two counts below 2^64, carried into a Zaehler before 128 bits overflow.
+// A sum of products a * b (a below 2^64, b below 2^128) in four 64-bit limbs, least significant
+// first; a Zaehler at the end.
 class Produktsumme {
 public:
-    void Plus(std::uint64_t a, std::uint64_t b) {
-        const unsigned __int128 p = static_cast<unsigned __int128>(a) * b;
-        if (summe_ + p < summe_) Uebertragen();
-        summe_ += p;
+    void Plus(std::uint64_t a, Teilzahl b) {
+        Addieren(0, static_cast<Teilzahl>(a) * static_cast<std::uint64_t>(b));
+        if (b >> 64) Addieren(1, static_cast<Teilzahl>(a) * static_cast<std::uint64_t>(b >> 64));
     }
-    Zaehler Ergebnis() {
-        Uebertragen();
-        return gesamt_;
+    Zaehler Ergebnis() const {
+        static const Zaehler stelle = Zaehler(1ULL << 32) * Zaehler(1ULL << 32);
+        Zaehler z;
+        for (std::size_t i = teile_.size(); i-- > 0;) z = z * stelle + Zaehler(teile_[i]);
+        return z;
     }
 
 private:
-    void Uebertragen() {
-        static const Zaehler hoch = Zaehler(1ULL << 32) * Zaehler(1ULL << 32);
-        gesamt_ += Zaehler(static_cast<std::uint64_t>(summe_)) +
-                   Zaehler(static_cast<std::uint64_t>(summe_ >> 64)) * hoch;
-        summe_ = 0;
+    // x * 2^(64 stelle) added.
+    void Addieren(std::size_t stelle, Teilzahl x) {
+        for (std::size_t i = stelle; x != 0 && i < teile_.size(); ++i) {
+            const Teilzahl s = static_cast<Teilzahl>(teile_[i]) + static_cast<std::uint64_t>(x);
+            teile_[i] = static_cast<std::uint64_t>(s);
+            x = (x >> 64) + (s >> 64);
+        }
     }
-    unsigned __int128 summe_ = 0;
-    Zaehler gesamt_;
+    std::array<std::uint64_t, 4> teile_{};
 };
 
 // Weights of bundles are kept in double relative to the largest of their node, whose completions
@@ -129,9 +145,9 @@ public:
     // Stopped because the undecided partial tables would exceed the memory bound.
     bool SpeicherVoll() const { return speicherVoll_; }
 
-    // 16 bytes each, and the prefix sums of the back's lists beside them: the bound keeps the engine
-    // within some 800 MB.
-    static constexpr std::size_t GroessteBuendelzahl = 32'000'000;
+    // 16 bytes each, 40 in the back's lists with their prefix sums, and the scratch of merging: the
+    // bound keeps the engine within about 1 GB.
+    static constexpr std::size_t GroessteBuendelzahl = 30'000'000;
 
     // K and p for the threshold `grenze` on the log-product. False when stopped.
     // Meet in the middle: the categories are split into a front 0..h-1 and a back h..c-1. Both halves
@@ -146,7 +162,7 @@ public:
     bool Vorwaerts(long double grenze, Zaehler& K, long double& p) {
         lnGesamt_ = LnC(rest_[0], m_);
         const std::size_t h = Teilung();
-        if (!HaelfteZaehlbar(0, h) || !HaelfteZaehlbar(h, c_)) {
+        if (!GroesseHaelfte(0, h) || !GroesseHaelfte(h, c_)) {
             speicherVoll_ = true;
             return false;
         }
@@ -167,9 +183,9 @@ public:
         for (std::size_t stufe = 0; stufe + 1 < h; ++stufe) {
             limit_.Fortschritt(0.5 + 0.5 * static_cast<double>(stufe) / static_cast<double>(h));
             const std::size_t z = Knoten(stufe + 1, 0);
-            const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, std::uint64_t n,
+            const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, Teilzahl n,
                                       long double gewicht) {
-                kGross += Zaehler(n) * anzahl_[Knoten(stufe + 1, t)];
+                kGross += Gross(n) * anzahl_[Knoten(stufe + 1, t)];
                 // Every completion counted; their products sum to C(rest, m - t) (Vandermonde).
                 summe += gewicht * std::exp(skala + l + LnC(rest_[stufe + 1], m_ - t) - lnGesamt_);
             };
@@ -249,7 +265,8 @@ private:
                 const long double l = LnC(R_[k], x);
                 const std::size_t sicher = BisWert(erster, n, grenze - l - oben[t]);
                 const std::size_t band = std::max(sicher, BisWert(erster, n, grenze - l - unten[t]));
-                if (sicher > 0) gezaehlt(static_cast<std::int64_t>(t), l, skala_, kumAnzahl_[sicher], kumGewicht_[sicher]);
+                if (sicher > 0)
+                    gezaehlt(static_cast<std::int64_t>(t), l, skala_, kumAnzahl_[sicher], kumGewicht_[sicher]);
                 if (band > sicher) laeufe_[t].push_back({erster + sicher, band - sicher, static_cast<double>(l)});
                 if (!Takt(band - sicher)) return false;
             }
@@ -281,7 +298,7 @@ private:
         const std::size_t start = ziel.size();
         ziel.push_back(puffer_[0]);
         for (std::size_t j = 1; j < puffer_.size(); ++j) {
-            if (puffer_[j].v - ziel.back().v <= 1e-10)
+            if (puffer_[j].v - ziel.back().v <= 1e-10 && Passt(ziel.back().anzahl, puffer_[j].anzahl))
                 ziel.back().anzahl += puffer_[j].anzahl;
             else
                 ziel.push_back(puffer_[j]);
@@ -333,8 +350,13 @@ private:
                 const std::size_t maske = tabelle_.size() - 1;
                 std::size_t i = (static_cast<std::uint64_t>(k) * 0x9E3779B97F4A7C15ULL) >> (64 - bits);
                 while (tabelle_[i].e != 0 && tabelle_[i].k != k) i = (i + 1) & maske;
-                if (tabelle_[i].e != 0) {
+                if (tabelle_[i].e != 0 && Passt(puffer_[tabelle_[i].e - 1].anzahl, l.erster[j].anzahl)) {
                     puffer_[tabelle_[i].e - 1].anzahl += l.erster[j].anzahl;
+                    continue;
+                }
+                if (tabelle_[i].e != 0) {  // full: the key's next bundle
+                    puffer_.push_back({v, l.erster[j].anzahl});
+                    tabelle_[i].e = static_cast<std::uint32_t>(puffer_.size());
                     continue;
                 }
                 puffer_.push_back({v, l.erster[j].anzahl});
@@ -380,7 +402,7 @@ private:
                 const std::size_t sicher = BisWert(erster, n, grenze - l - oben[t]);
                 const std::size_t band = std::max(sicher, BisWert(erster, n, grenze - l - unten[t]));
                 if (sicher > 0) {
-                    kGross += Zaehler(kumAnzahl_[sicher]) * anzahl_[Knoten(h, static_cast<std::int64_t>(t))];
+                    kGross += Gross(kumAnzahl_[sicher]) * anzahl_[Knoten(h, static_cast<std::int64_t>(t))];
                     summe += kumGewicht_[sicher] *
                              std::exp(skala_ + l + LnC(rest_[h], m_ - static_cast<std::int64_t>(t)) - lnGesamt_);
                 }
@@ -388,10 +410,10 @@ private:
                     const std::size_t r = Ix(m_) - t;
                     const Pfad* hErster = hinten_.Erster(r);
                     const std::size_t hn = hinten_.Groesse(r);
-                    const std::uint64_t* hAnzahl = &hKumAnzahl_[hinten_.anfang[r] + r];
+                    const Teilzahl* hAnzahl = &hKumAnzahl_[hinten_.anfang[r] + r];
                     const double* hGewicht = &hKumGewicht_[hinten_.anfang[r] + r];
                     const double unten = hUntenGewicht_[r];
-                    std::uint64_t aSumme = 0;
+                    Teilzahl aSumme = 0;
                     double gSumme = 0;
                     const bool suchen = (band - sicher) * 24 < hn;
                     std::size_t j = BisWert(hErster, hn, grenze - l - erster[sicher].v);
@@ -405,7 +427,7 @@ private:
                         k.Plus(erster[i].anzahl, hAnzahl[j]);
                         gSumme += gewicht_[i] * (unten + hGewicht[j]);
                     }
-                    if (!hUntenAnzahl_[r].Null()) kGross += Zaehler(aSumme) * hUntenAnzahl_[r];
+                    if (!hUntenAnzahl_[r].Null()) kGross += Gross(aSumme) * hUntenAnzahl_[r];
                     summe += gSumme * std::exp(skala_ + l + LnC(rest_[h], static_cast<std::int64_t>(r)) - lnGesamt_);
                 }
                 if (!Takt(band - sicher)) return false;
@@ -454,22 +476,12 @@ private:
         return h;
     }
 
-    // Categories von..bis-1 have fewer than 2^63 partial tables with a sum of at most m, so that the
-    // counts of their bundles and the prefix sums of those fit 64 bits. A half with more could not be
-    // held anyway.
-    bool HaelfteZaehlbar(std::size_t von, std::size_t bis) const {
-        std::vector<long double> anzahl(breite_, 0.0L), neu;
-        anzahl[0] = 1;
-        for (std::size_t k = von; k < bis; ++k) {
-            neu.assign(breite_, 0.0L);
-            for (std::size_t s = 0; s < breite_; ++s)
-                if (anzahl[s] > 0)
-                    for (std::size_t x = 0; x <= Ix(R_[k]) && s + x < breite_; ++x) neu[s + x] += anzahl[s];
-            anzahl.swap(neu);
-        }
-        long double gesamt = 0;
-        for (auto a : anzahl) gesamt += a;
-        return gesamt < 0x1p63L;
+    // Categories von..bis-1 have fewer than 2^126 partial tables, so that the sums of the counts of
+    // their bundles fit Teilzahl. A half with more could not be held anyway.
+    bool GroesseHaelfte(std::size_t von, std::size_t bis) const {
+        long double bits = 0;
+        for (std::size_t k = von; k < bis; ++k) bits += std::log2(static_cast<long double>(R_[k] + 1));
+        return bits < 126;
     }
 
     // The back, categories h..c-1, for front bundles whose log-products for the back's sum r lie
@@ -513,10 +525,10 @@ private:
         gespeichert_ = 1;
         for (std::size_t k = h; k < c_; ++k) {
             limit_.Fortschritt(0.5 * static_cast<double>(k - h) / static_cast<double>(c_ - h));
-            const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, std::uint64_t n,
+            const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, Teilzahl n,
                                       long double gewicht) {
                 const std::size_t ziel = Zeile(k + 1) + Ix(t);
-                uAnzahl[ziel] += Zaehler(n);
+                uAnzahl[ziel] += Gross(n);
                 uGewicht[ziel] += gewicht * std::exp(skala + l - LnHinten(k + 1, t));
             };
             if (!Schritt(h, k, jetzt, naechste, grenze, &zMax[Zeile(k + 1)], &zMin[Zeile(k + 1)], gezaehlt))
@@ -527,7 +539,7 @@ private:
         // The prefix sums of each end node's list: node r's at anfang[r] + r.
         const std::size_t gesamt = hinten_.pfade.size() + breite_;
         if (!Gespeichert(gesamt)) return false;
-        hKumAnzahl_.assign(gesamt, 0);
+        hKumAnzahl_.assign(gesamt, 0);  // 16 more bytes per bundle: within the bound's estimate
         hKumGewicht_.assign(gesamt, 0.0);
         for (std::size_t r = 0; r < breite_; ++r) {
             const Pfad* erster = hinten_.Erster(r);
@@ -581,12 +593,12 @@ private:
         std::uint32_t e = 0;  // 1 + its place in puffer_; 0: empty
     };
     std::vector<Eintrag> tabelle_;
-    std::vector<std::uint64_t> kumAnzahl_;
+    std::vector<Teilzahl> kumAnzahl_;
     std::vector<double> kumGewicht_, gewicht_;
     double skala_ = 0;
     // The back's end nodes with their prefix sums, and what every front bundle counts.
     Stufe hinten_;
-    std::vector<std::uint64_t> hKumAnzahl_;
+    std::vector<Teilzahl> hKumAnzahl_;
     std::vector<double> hKumGewicht_;
     std::vector<Zaehler> hUntenAnzahl_;
     std::vector<long double> hUntenGewicht_;

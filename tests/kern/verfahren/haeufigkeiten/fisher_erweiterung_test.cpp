@@ -131,5 +131,30 @@ TEST(FisherErweiterung, ZaehlerUeber64Bit) {
     EXPECT_EQ(gross.Text(), "85070591730234615865843651857942052864000");
 }
 
+TEST(FisherErweiterung, ZaehlerUeber128BitAufDemBand) {
+    // 2 x 20, every category total 60, m = 600: T = the coefficient of z^600 in (1 + ... + z^60)^20,
+    // by exact integer arithmetic in Python:
+    //   p = [1]; for _ in range(20): p = [sum(p[i - x] for x in range(61) if 0 <= i - x < len(p))
+    //                                     for i in range(len(p) + 60)]; print(p[600])
+    // The observed table at the mode: every table counts. One count moved from a category to another:
+    // only the mode is more probable, and the 380 tables of that kind tie with the observed one
+    // through other products, so K = T - 1 (bundle counts and prefix sums far beyond 64 bits).
+    const Zaehler T = Zaehler(2558747920342543912ULL) * Zaehler(1000000000000000ULL) + Zaehler(212114882657991ULL);
+    std::vector<std::int64_t> a(20, 30), b(20, 30);
+    Umgebung u;
+    const Fisherergebnis mitte = u.Rechnen(a, b);
+    ASSERT_TRUE(mitte.Gezaehlt());
+    EXPECT_EQ(mitte.Tafeln.Text(), "2558747920342543912212114882657991");
+    EXPECT_EQ(mitte.Tafeln, T);
+    EXPECT_EQ(mitte.Extreme, T);
+    a[0] = 31;
+    a[1] = 29;
+    b[0] = 29;
+    b[1] = 31;
+    const Fisherergebnis daneben = u.Rechnen(a, b);
+    ASSERT_TRUE(daneben.Gezaehlt());
+    EXPECT_EQ(daneben.Extreme.Text(), "2558747920342543912212114882657990");
+}
+
 }  // namespace
 }  // namespace vek
