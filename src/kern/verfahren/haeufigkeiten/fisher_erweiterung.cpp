@@ -272,6 +272,12 @@ private:
             }
         }
         naechste.Leeren(breite_);
+        // Room for every arriving bundle, where the bound allows, so that the stage is not copied
+        // as it grows.
+        std::size_t ankommend = 0;
+        for (const auto& l : laeufe_)
+            for (const Lauf& lauf : l) ankommend += lauf.n;
+        if (gespeichert_ + ankommend <= GroessteBuendelzahl) naechste.pfade.reserve(ankommend);
         const bool gleich = k > haelfteVon && R_[k] == R_[k - 1];
         for (std::size_t t = 0; t < breite_; ++t) {
             if (!Mischen(laeufe_[t], gleich, naechste.pfade)) return false;
