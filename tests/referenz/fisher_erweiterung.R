@@ -37,3 +37,15 @@ for (f in grosse) {
   cat(sprintf("{{%s}, {%s}, %.17g},\n", paste(f$a, collapse = ", "), paste(f$b, collapse = ", "),
               fisher.test(rbind(f$a, f$b), workspace = 2e8)$p.value))
 }
+# 2 x 20 tables with N = 1000 (TausendBeobachtungenGegenSimulation): fisher.test's exact p is wrong
+# on the first (0.4327580731) and fails on the second, so its simulation is the reference.
+tausend <- list(
+  rbind(c(388, 5, 6, 5, 2, 4, 5, 2, 3, 3, 5, 8, 4, 6, 3, 6, 4, 5, 5, 4),
+        c(422, 5, 4, 5, 8, 6, 5, 8, 7, 7, 5, 2, 6, 4, 7, 4, 6, 5, 5, 6)),
+  rbind(c(246, 94, 46, 20, 14, 16, 10, 5, 6, 4, 2, 3, 3, 0, 1, 1, 1, 1, 0, 1),
+        c(254, 106, 54, 30, 26, 14, 10, 10, 4, 4, 4, 2, 1, 3, 2, 1, 1, 0, 1, 0))
+)
+for (m in tausend) {
+  set.seed(1)
+  cat(sprintf("%.7g\n", fisher.test(m, simulate.p.value = TRUE, B = 1e6)$p.value))
+}

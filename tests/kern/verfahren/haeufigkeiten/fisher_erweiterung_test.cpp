@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vek {
 namespace {
 
@@ -75,6 +77,28 @@ TEST(FisherErweiterung, ZwanzigKategorien) {
     EXPECT_NEAR(static_cast<double>(e.p), 0.1217194, 0.003);
     const Fisherergebnis f = u.Rechnen({a.begin(), a.end() - 1}, {b.begin(), b.end() - 1});
     EXPECT_NEAR(static_cast<double>(f.p), 0.196504, 0.003);
+}
+
+TEST(FisherErweiterung, TausendBeobachtungenGegenSimulation) {
+    // 2 x 20 tables with N = 1000 and a few large categories, as tables whose expected frequencies
+    // call for the exact test are. Reference: fisher.test(m, simulate.p.value = TRUE, B = 1e6) after
+    // set.seed(1); tolerance four standard errors of the simulation. fisher.test's own exact p is
+    // 0.4327580731 for the first table (workspace = 2e8) and fails on the second (FEXACT error 7).
+    const struct {
+        std::vector<std::int64_t> a, b;
+        double p;
+    } faelle[] = {
+        {{388, 5, 6, 5, 2, 4, 5, 2, 3, 3, 5, 8, 4, 6, 3, 6, 4, 5, 5, 4},
+         {422, 5, 4, 5, 8, 6, 5, 8, 7, 7, 5, 2, 6, 4, 7, 4, 6, 5, 5, 6}, 0.6083354},
+        {{246, 94, 46, 20, 14, 16, 10, 5, 6, 4, 2, 3, 3, 0, 1, 1, 1, 1, 0, 1},
+         {254, 106, 54, 30, 26, 14, 10, 10, 4, 4, 4, 2, 1, 3, 2, 1, 1, 0, 1, 0}, 0.7733792},
+    };
+    for (const auto& f : faelle) {
+        Umgebung u;
+        const Fisherergebnis e = u.Rechnen(f.a, f.b);
+        ASSERT_TRUE(e.Gezaehlt());
+        EXPECT_NEAR(static_cast<double>(e.p), f.p, 4 * std::sqrt(f.p * (1 - f.p) / 1e6)) << f.p;
+    }
 }
 
 TEST(FisherErweiterung, Berichtszeilen) {
