@@ -1,11 +1,14 @@
-// The exact test over 2 x c tables (FisherErweiterung) on the tables of bench/fisher_anker.R; goal:
-// at least 10 times faster than R's fisher.test where R succeeds (user CPU seconds there: 0.38 s for
-// the 2 x 8 table with N = 272; 0.08 s for the 2 x 20 table with N = 140, whose p R gets wrong:
-// 0.0831 against 0.1217 by simulation and here; 64 s for the 2 x 20 table with N = 400, every
-// category total 20), and the 2 x c tables with N = 1000 within the default time limit of a minute.
-// The 2 x 20 tables with N = 1000 and with N = 400 and category totals 16 to 24 hold more undecided
-// partial tables than the engine keeps (its memory bound) and end with its message: the benchmark
-// reports them as not completed.
+// The exact test over 2 x c tables (FisherErweiterung) on the tables of bench/fisher_anker.R.
+// Goals: at least 10 times faster than R's fisher.test where R succeeds, and 2 x c tables with
+// N = 1000 within the default time limit of a minute. User CPU seconds of fisher.test
+// (workspace = 2e8) on this machine: 2 x 8, N = 272: 0.32-0.34 s; 2 x 20, N = 140: 0.08-0.09 s
+// (p wrong: 0.0831 against 0.1217 by simulation and here); 2 x 20, N = 400, every category total 20:
+// 1.89-1.90 s (p wrong: 0.00145 against 0.0183); 2 x 20, N = 400, totals 16 to 24: fails after
+// 44 s (FEXACT error 7); 2 x 10, N = 1000: fails; 2 x 20, N = 1000 with a few large categories:
+// 0.53 s with p wrong (0.148 against 0.371 by simulation and here), resp. fails after 15 s.
+// The 2 x 20 table with N = 1000 and every category total 50 holds more undecided partial tables
+// than the engine keeps (its memory bound of 30 million bundles; more than 400 million would be
+// needed) and ends with its message: the benchmark reports it as not completed.
 #include <benchmark/benchmark.h>
 
 #include "kern/verfahren/haeufigkeiten/fisher_erweiterung.h"
@@ -52,7 +55,17 @@ BENCHMARK_CAPTURE(Fisher, zwei_mal_10_N1000, {52, 47, 60, 38, 55, 49, 41, 58, 45
                   {48, 55, 42, 61, 45, 52, 57, 40, 53, 52})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
-BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000, a1000, Rest(50, a1000))
+BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000_zwei_grosse,
+                  {205, 135, 7, 7, 10, 7, 7, 8, 4, 9, 6, 5, 7, 4, 5, 11, 9, 6, 8, 9},
+                  {195, 165, 9, 9, 6, 9, 9, 8, 12, 7, 10, 11, 9, 12, 11, 5, 7, 10, 8, 7})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000_absteigend,
+                  {246, 94, 46, 20, 14, 16, 10, 5, 6, 4, 2, 3, 3, 0, 1, 1, 1, 1, 0, 1},
+                  {254, 106, 54, 30, 26, 14, 10, 10, 4, 4, 4, 2, 1, 3, 2, 1, 1, 0, 1, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000_alle_50, a1000, Rest(50, a1000))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

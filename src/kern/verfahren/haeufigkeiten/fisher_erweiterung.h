@@ -47,8 +47,8 @@ struct Fisherergebnis {
 // once when even its most probable completion is no more probable than the observed table, dropped
 // when even its least probable one is more probable; the categories split in two halves that meet
 // in the middle (each half's undecided partial tables sorted, the front's completed from the back's
-// by binary search). Tables whose partial tables are too many to hold (more than some 8 million
-// undecided at once) end with "Berechnung wegen zu großen Speicherbedarfs abgebrochen." in slot 3.
+// in one sweep). Tables whose undecided partial tables are too many to hold (more than 30 million
+// at once, about 1 GB) end with "Berechnung wegen zu großen Speicherbedarfs abgebrochen." in slot 3.
 // Polls limit.Anhalten() and reports progress. The decision is for alpha, written in general notation.
 Fisherergebnis FisherErweiterung(const ZweiStichprobenTafel& tafel, double alpha, Zeitlimit& limit,
                                  const Zahlformat& zahlen, bool zeigeHypothesen);
