@@ -18,7 +18,10 @@ faelle <- list(
   list(a = c(0, 4, 7, 2, 9), b = c(6, 3, 1, 5, 2)),
   list(a = c(12, 0, 3, 8, 1, 2), b = c(4, 6, 2, 1, 5, 3)),
   list(a = c(2, 3, 2, 3, 2, 3, 2), b = c(3, 2, 3, 2, 3, 2, 3)),
-  list(a = c(3, 0, 2, 4, 1, 2, 3, 1, 5), b = c(1, 3, 2, 0, 3, 1, 0, 4, 2))
+  list(a = c(3, 0, 2, 4, 1, 2, 3, 1, 5), b = c(1, 3, 2, 0, 3, 1, 0, 4, 2)),
+  # partial tables counted at once in the back and carried over two or more categories
+  list(a = c(4, 3, 2, 0, 3, 5, 7), b = c(4, 2, 4, 4, 0, 0, 7)),
+  list(a = c(3, 3, 2, 2, 2, 3, 1, 4), b = c(2, 2, 6, 0, 0, 1, 4, 2))
 )
 for (f in faelle) {
   tab <- rbind(f$a, f$b)

@@ -150,50 +150,85 @@ public:
     static constexpr std::size_t GroessteBuendelzahl = 30'000'000;
 
     // K and p for the threshold `grenze` on the log-product. False when stopped.
-    // Meet in the middle: the categories are split into a front 0..h-1 and a back h..c-1. Both halves
-    // go through the network, category by category: the bundles of a node are sorted by their partial
-    // log-product, and for each count x of the next category those whose every completion lies at or
-    // below the threshold form a prefix and are counted at once through prefix sums, those without
-    // any such completion a suffix and are dropped, and only the band between goes on. The back comes
-    // first, bounded by the front's largest and smallest partial log-products: its partial tables that
-    // every front partial table counts are summed per node and carried to the back's ends by their
-    // numbers of completions; the rest stay, sorted by sum r and log-product with prefix sums. The
-    // front's band at depth h is then completed from the back's list for m - t.
+    // Meet in the middle: a front grows over the categories 0, 1, ... and a back over c-1, c-2, ...,
+    // always the one whose next step is the smaller (bundles times the next category's counts),
+    // until one category lies between them. Each half goes through the network category by category:
+    // the bundles of a node are sorted by their partial log-product, and for each count x of the next
+    // category those whose every completion (by the other side's largest and smallest log-products,
+    // over all its partial tables) lies at or below the threshold form a prefix and are counted at once
+    // through prefix sums, those without any such completion a suffix and are dropped, and only the
+    // band between goes on. The front counts at once into K and p; the back's at-once counted partial
+    // tables count only with the front's bands that reach the middle, so they are summed per node and
+    // carried to the back's end. The front's band is then extended by the category in the middle and
+    // completed from the back's lists, sorted by sum r and log-product with prefix sums.
     bool Vorwaerts(long double grenze, Zaehler& K, long double& p) {
         lnGesamt_ = LnC(rest_[0], m_);
-        const std::size_t h = Teilung();
-        if (!GroesseHaelfte(0, h) || !GroesseHaelfte(h, c_)) {
-            speicherVoll_ = true;
-            return false;
-        }
-        // The back first, for front bundles between the smallest and the largest log-product of the
-        // front's partial tables with sum m - r.
-        std::vector<long double> vorneMax, vorneMin;
-        VorneGrenzen(h, vorneMax, vorneMin);
-        if (!Hinten(h, grenze, vorneMax, vorneMin)) return false;
-
+        VorneGrenzen();
         Produktsumme k;
         Zaehler kGross;
         long double summe = 0;
-        Stufe jetzt, naechste;
-        jetzt.Leeren(breite_);
-        jetzt.pfade.push_back({0.0, 1});
-        std::fill(jetzt.anfang.begin() + 1, jetzt.anfang.end(), 1);
-        if (!Gespeichert(1)) return false;
-        for (std::size_t stufe = 0; stufe + 1 < h; ++stufe) {
-            limit_.Fortschritt(0.5 + 0.5 * static_cast<double>(stufe) / static_cast<double>(h));
-            const std::size_t z = Knoten(stufe + 1, 0);
-            const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, Teilzahl n,
-                                      long double gewicht) {
-                kGross += Gross(n) * anzahl_[Knoten(stufe + 1, t)];
-                // Every completion counted; their products sum to C(rest, m - t) (Vandermonde).
-                summe += gewicht * std::exp(skala + l + LnC(rest_[stufe + 1], m_ - t) - lnGesamt_);
-            };
-            if (!Schritt(0, stufe, jetzt, naechste, grenze, &maxR_[z], &minR_[z], gezaehlt)) return false;
-            std::swap(jetzt, naechste);
+        Stufe vorne, vorneNeu, hinten, hintenNeu;
+        for (Stufe* st : {&vorne, &hinten}) {
+            st->Leeren(breite_);
+            st->pfade.push_back({0.0, 1});
+            std::fill(st->anfang.begin() + 1, st->anfang.end(), 1);
         }
-        limit_.Fortschritt(0.5 + 0.5 * static_cast<double>(h - 1) / static_cast<double>(h));
-        if (!Vervollstaendigen(h, jetzt, grenze, k, kGross, summe)) return false;
+        gespeichert_ = 2;
+        // Counted by every front bundle, per node (j, q) of the back (categories j..c-1, sum q): the
+        // numbers and the weights relative to C(rest_j, q).
+        std::vector<Zaehler> uAnzahl((c_ + 1) * breite_);
+        std::vector<long double> uGewicht((c_ + 1) * breite_, 0.0L);
+        std::vector<long double> obenH(breite_), untenH(breite_);
+        std::size_t f = 0, b = c_;  // the front holds categories 0..f-1, the back b..c-1
+        long double bitsVorne = 0, bitsHinten = 0;
+        while (f + 1 < b) {
+            limit_.Fortschritt(static_cast<double>(f + c_ - b) / static_cast<double>(c_));
+            const bool vorn = static_cast<long double>(vorne.pfade.size()) * static_cast<long double>(R_[f] + 1) <=
+                              static_cast<long double>(hinten.pfade.size()) * static_cast<long double>(R_[b - 1] + 1);
+            const std::size_t j = vorn ? f : b - 1;
+            long double& bits = vorn ? bitsVorne : bitsHinten;
+            bits += std::log2(static_cast<long double>(R_[j] + 1));
+            // Fewer than 2^126 partial tables per half: the sums of bundle counts fit Teilzahl. A half
+            // with more could not be held anyway.
+            if (bits >= 126) {
+                speicherVoll_ = true;
+                return false;
+            }
+            if (vorn) {
+                const std::size_t z = Knoten(f + 1, 0);
+                const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, Teilzahl n,
+                                          long double gewicht) {
+                    kGross += Gross(n) * anzahl_[Knoten(f + 1, t)];
+                    // Every completion counted; their products sum to C(rest, m - t) (Vandermonde).
+                    summe += gewicht * std::exp(skala + l + LnC(rest_[f + 1], m_ - t) - lnGesamt_);
+                };
+                const bool gleich = f > 0 && R_[f] == R_[f - 1];
+                if (!Schritt(f, gleich, vorne, vorneNeu, grenze, &maxR_[z], &minR_[z], gezaehlt)) return false;
+                std::swap(vorne, vorneNeu);
+                ++f;
+            } else {
+                // The completions of the back's node (j, t): the front's partial tables 0..j-1 with
+                // sum m - t.
+                for (std::size_t t = 0; t < breite_; ++t) {
+                    obenH[t] = vorMax_[Knoten(j, m_ - static_cast<std::int64_t>(t))];
+                    untenH[t] = vorMin_[Knoten(j, m_ - static_cast<std::int64_t>(t))];
+                }
+                const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, Teilzahl n,
+                                          long double gewicht) {
+                    const std::size_t ziel = Knoten(j, t);
+                    uAnzahl[ziel] += Gross(n);
+                    uGewicht[ziel] += gewicht * std::exp(skala + l - LnC(rest_[j], t));
+                };
+                const bool gleich = j + 1 < c_ && R_[j] == R_[j + 1];
+                if (!Schritt(j, gleich, hinten, hintenNeu, grenze, obenH.data(), untenH.data(), gezaehlt))
+                    return false;
+                std::swap(hinten, hintenNeu);
+                --b;
+            }
+        }
+        if (!HintenAbschliessen(b, std::move(hinten), uAnzahl, uGewicht)) return false;
+        limit_.Fortschritt(static_cast<double>(c_ - 1) / static_cast<double>(c_));
+        if (!Vervollstaendigen(b, vorne, grenze, k, kGross, summe)) return false;
         K = kGross + k.Ergebnis();
         p = std::min(1.0L, summe);
         return true;
@@ -243,14 +278,15 @@ private:
         double l;
     };
 
-    // Stage k -> k + 1. Every node's bundles are extended by each count x of category k: oben[t] and
-    // unten[t] bound the completions from node t = s + x (-inf: none). Those all of whose completions
+    // One step of a half: every node's bundles (partial sum s) are extended by each count x of
+    // category k; `gleich`: the half's category before had the same total. oben[t] and unten[t]
+    // bound the completions from node t = s + x (-inf: none). Those all of whose completions
     // lie at or below the threshold go to gezaehlt(t, ln C(R_k, x), skala, number, weight relative to
     // exp(skala)), those with none are dropped, the band goes on to node t of `naechste`, where the
     // runs arriving from every s are merged. False when stopped.
     template <class Gezaehlt>
-    bool Schritt(std::size_t haelfteVon, std::size_t k, const Stufe& jetzt, Stufe& naechste, long double grenze, const long double* oben,
-                 const long double* unten, Gezaehlt gezaehlt) {
+    bool Schritt(std::size_t k, bool gleich, const Stufe& jetzt, Stufe& naechste, long double grenze,
+                 const long double* oben, const long double* unten, Gezaehlt gezaehlt) {
         laeufe_.resize(breite_);
         for (auto& l : laeufe_) l.clear();
         for (std::size_t s = 0; s < breite_; ++s) {
@@ -278,7 +314,6 @@ private:
         for (const auto& l : laeufe_)
             for (const Lauf& lauf : l) ankommend += lauf.n;
         if (gespeichert_ + ankommend <= GroessteBuendelzahl) naechste.pfade.reserve(ankommend);
-        const bool gleich = k > haelfteVon && R_[k] == R_[k - 1];
         for (std::size_t t = 0; t < breite_; ++t) {
             if (!Mischen(laeufe_[t], gleich, naechste.pfade)) return false;
             naechste.anfang[t + 1] = naechste.pfade.size();
@@ -288,8 +323,8 @@ private:
     }
 
     // The runs of one node merged by log-product into `ziel`, bundles within 1e-10 joined. `gleich`:
-    // category k has the total of an earlier one of its half, so that partial tables differing by an
-    // exchange of the two meet on the same log-product and most arriving bundles join one already
+    // the category has the total of the one before it in its half, so that partial tables differing
+    // by an exchange of the two meet on the same log-product and most arriving bundles join one already
     // there; they are then summed in a hash table and only the distinct ones sorted. Otherwise the
     // runs are copied one after another and merged pairwise, O(n log runs).
     bool Mischen(const std::vector<Lauf>& laeufe, bool gleich, std::vector<Pfad>& ziel) {
@@ -442,138 +477,73 @@ private:
         return true;
     }
 
-    // The largest and smallest log-product of the front's partial tables (categories 0..h-1) with
-    // sum m - r, by r; -inf and +inf where there are none.
-    void VorneGrenzen(std::size_t h, std::vector<long double>& hoch, std::vector<long double>& tief) const {
-        std::vector<long double> h1(breite_, Unmoeglich), t1(breite_, -Unmoeglich), h2, t2;
-        h1[0] = t1[0] = 0;
-        for (std::size_t k = 0; k < h; ++k) {
-            h2.assign(breite_, Unmoeglich);
-            t2.assign(breite_, -Unmoeglich);
+    // The largest and smallest log-product of the partial tables of categories 0..j-1 with sum s, for
+    // every j: vorMax_ and vorMin_ at node (j, s); -inf and +inf where there are none.
+    void VorneGrenzen() {
+        vorMax_.assign((c_ + 1) * breite_, Unmoeglich);
+        vorMin_.assign((c_ + 1) * breite_, -Unmoeglich);
+        vorMax_[0] = vorMin_[0] = 0;
+        for (std::size_t k = 0; k < c_; ++k)
             for (std::int64_t s = 0; s <= Bis(k); ++s) {
-                if (h1[Ix(s)] == Unmoeglich) continue;
+                const long double hoch = vorMax_[Knoten(k, s)], tief = vorMin_[Knoten(k, s)];
+                if (hoch == Unmoeglich) continue;
                 for (std::int64_t x = 0; x <= std::min(R_[k], m_ - s); ++x) {
                     const long double l = LnC(R_[k], x);
-                    h2[Ix(s + x)] = std::max(h2[Ix(s + x)], h1[Ix(s)] + l);
-                    t2[Ix(s + x)] = std::min(t2[Ix(s + x)], t1[Ix(s)] + l);
+                    const std::size_t ziel = Knoten(k + 1, s + x);
+                    vorMax_[ziel] = std::max(vorMax_[ziel], hoch + l);
+                    vorMin_[ziel] = std::min(vorMin_[ziel], tief + l);
                 }
             }
-            h1.swap(h2);
-            t1.swap(t2);
-        }
-        hoch.assign(breite_, Unmoeglich);
-        tief.assign(breite_, -Unmoeglich);
-        for (std::int64_t s = Von(h); s <= Bis(h); ++s) {
-            hoch[Ix(m_ - s)] = h1[Ix(s)];
-            tief[Ix(m_ - s)] = t1[Ix(s)];
-        }
     }
 
-    // The front's last category h - 1: the front takes about 60 % of the logarithm of the number of
-    // partial tables (products of R_i + 1), as its pruning is the stronger; each half at least one
-    // category.
-    std::size_t Teilung() const {
-        long double gesamt = 0;
-        for (auto r : R_) gesamt += std::log(static_cast<long double>(r + 1));
-        std::size_t h = 1;
-        long double vorne = std::log(static_cast<long double>(R_[0] + 1));
-        while (h + 1 < c_ && vorne + std::log(static_cast<long double>(R_[h] + 1)) <= 0.6L * gesamt)
-            vorne += std::log(static_cast<long double>(R_[h++] + 1));
-        return h;
-    }
-
-    // Categories von..bis-1 have fewer than 2^126 partial tables, so that the sums of the counts of
-    // their bundles fit Teilzahl. A half with more could not be held anyway.
-    bool GroesseHaelfte(std::size_t von, std::size_t bis) const {
-        long double bits = 0;
-        for (std::size_t k = von; k < bis; ++k) bits += std::log2(static_cast<long double>(R_[k] + 1));
-        return bits < 126;
-    }
-
-    // The back, categories h..c-1, for front bundles whose log-products for the back's sum r lie
-    // between vorneMin[r] and vorneMax[r] (-inf: none). hinten_ (node r): the back's partial tables
-    // with sum r that a front bundle may count or not, with prefix sums of their numbers and of their
-    // weights relative to C(rest_h, r); hUntenAnzahl_[r], hUntenGewicht_[r]: those that every front
-    // bundle counts. False when stopped.
-    bool Hinten(std::size_t h, long double grenze, const std::vector<long double>& vorneMax,
-                const std::vector<long double>& vorneMin) {
-        const std::size_t stufen = c_ - h + 1;
-        const auto BisHinten = [&](std::size_t k) { return std::min(m_, vor_[k] - vor_[h]); };
-        const auto Zeile = [&](std::size_t k) { return (k - h) * breite_; };
-        // The largest and smallest value of back completion plus front bundle, from node (k, q).
-        std::vector<long double> zMax(stufen * breite_, Unmoeglich), zMin(stufen * breite_, -Unmoeglich);
-        std::copy(vorneMax.begin(), vorneMax.end(), zMax.begin() + static_cast<std::ptrdiff_t>(Zeile(c_)));
-        std::copy(vorneMin.begin(), vorneMin.end(), zMin.begin() + static_cast<std::ptrdiff_t>(Zeile(c_)));
-        for (std::size_t k = c_; k-- > h;) {
-            for (std::int64_t q = 0; q <= BisHinten(k); ++q) {
-                long double hoch = Unmoeglich, tief = -Unmoeglich;
-                for (std::int64_t x = 0; x <= std::min(R_[k], m_ - q); ++x) {
-                    const std::size_t ziel = Zeile(k + 1) + Ix(q + x);
-                    if (zMax[ziel] == Unmoeglich) continue;
-                    const long double l = LnC(R_[k], x);
-                    hoch = std::max(hoch, l + zMax[ziel]);
-                    tief = std::min(tief, l + zMin[ziel]);
-                }
-                zMax[Zeile(k) + Ix(q)] = hoch;
-                zMin[Zeile(k) + Ix(q)] = tief;
-            }
-            if (limit_.Anhalten()) return false;
-        }
-        // Counted by every front bundle, per node: the numbers and the weights relative to
-        // C(vor_k - vor_h, q).
-        std::vector<Zaehler> uAnzahl(stufen * breite_);
-        std::vector<long double> uGewicht(stufen * breite_, 0.0L);
-        const auto LnHinten = [&](std::size_t k, std::int64_t q) { return LnC(vor_[k] - vor_[h], q); };
-        Stufe jetzt, naechste;
-        jetzt.Leeren(breite_);
-        jetzt.pfade.push_back({0.0, 1});
-        std::fill(jetzt.anfang.begin() + 1, jetzt.anfang.end(), 1);
-        gespeichert_ = 1;
-        for (std::size_t k = h; k < c_; ++k) {
-            limit_.Fortschritt(0.5 * static_cast<double>(k - h) / static_cast<double>(c_ - h));
-            const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, Teilzahl n,
-                                      long double gewicht) {
-                const std::size_t ziel = Zeile(k + 1) + Ix(t);
-                uAnzahl[ziel] += Gross(n);
-                uGewicht[ziel] += gewicht * std::exp(skala + l - LnHinten(k + 1, t));
-            };
-            if (!Schritt(h, k, jetzt, naechste, grenze, &zMax[Zeile(k + 1)], &zMin[Zeile(k + 1)], gezaehlt))
-                return false;
-            std::swap(jetzt, naechste);
-        }
-        hinten_ = std::move(jetzt);
-        // The prefix sums of each end node's list: node r's at anfang[r] + r.
+    // The back's end, categories b..c-1: hinten_ (node r) its partial tables with sum r that a front
+    // bundle may count or not, with prefix sums of their numbers and of their weights relative to
+    // C(rest_b, r); hUntenAnzahl_[r], hUntenGewicht_[r] those that every front bundle counts, the back's
+    // at-once counted partial tables (node (j, q), categories j..c-1) carried to the end through every
+    // extension by categories b..j-1: Z(d) of them with sum d, products summing to C(vor_j - vor_b, d).
+    // False when stopped.
+    bool HintenAbschliessen(std::size_t b, Stufe hinten, const std::vector<Zaehler>& uAnzahl,
+                            const std::vector<long double>& uGewicht) {
+        hinten_ = std::move(hinten);
         const std::size_t gesamt = hinten_.pfade.size() + breite_;
         if (!Gespeichert(gesamt)) return false;
-        hKumAnzahl_.assign(gesamt, 0);  // 16 more bytes per bundle: within the bound's estimate
+        hKumAnzahl_.assign(gesamt, 0);
         hKumGewicht_.assign(gesamt, 0.0);
         for (std::size_t r = 0; r < breite_; ++r) {
             const Pfad* erster = hinten_.Erster(r);
             const std::size_t o = hinten_.anfang[r] + r;
-            const long double skala = LnC(rest_[h], static_cast<std::int64_t>(r));
+            const long double skala = LnC(rest_[b], static_cast<std::int64_t>(r));
             for (std::size_t i = 0; i < hinten_.Groesse(r); ++i) {
                 hKumAnzahl_[o + i + 1] = hKumAnzahl_[o + i] + erster[i].anzahl;
                 hKumGewicht_[o + i + 1] = hKumGewicht_[o + i] + static_cast<double>(erster[i].anzahl) *
                                                                     std::exp(static_cast<double>(erster[i].v - skala));
             }
         }
-        // Carried to the back's ends: from node (k, q) to sum r through the completions with sum
-        // r - q, anzahl_ at (k, m - (r - q)) of them, with products summing to C(rest_k, r - q).
         hUntenAnzahl_.assign(breite_, Zaehler{});
         hUntenGewicht_.assign(breite_, 0.0L);
-        for (std::size_t k = h + 1; k <= c_; ++k)
-            for (std::int64_t q = 0; q <= BisHinten(k); ++q) {
-                const std::size_t hier = Zeile(k) + Ix(q);
+        std::vector<Zaehler> z(breite_), neu(breite_);  // Z for categories b..j-1
+        z[0] = 1;
+        for (std::size_t j = b; j < c_; ++j) {
+            const std::int64_t breiteZ = std::min(m_, vor_[j] - vor_[b]);
+            for (std::int64_t q = 0; q <= m_; ++q) {
+                const std::size_t hier = Knoten(j, q);
                 if (uAnzahl[hier].Null()) continue;
-                for (std::int64_t r = q; r <= m_; ++r) {
-                    const std::int64_t t = m_ - (r - q);
-                    if (vorneMax[Ix(r)] == Unmoeglich || t < Von(k) || t > Bis(k)) continue;
-                    hUntenAnzahl_[Ix(r)] += uAnzahl[hier] * anzahl_[Knoten(k, t)];
-                    hUntenGewicht_[Ix(r)] +=
-                        uGewicht[hier] * std::exp(LnHinten(k, q) + LnC(rest_[k], r - q) - LnC(rest_[h], r));
+                for (std::int64_t d = 0; d <= std::min(breiteZ, m_ - q); ++d) {
+                    hUntenAnzahl_[Ix(q + d)] += uAnzahl[hier] * z[Ix(d)];
+                    hUntenGewicht_[Ix(q + d)] += uGewicht[hier] * std::exp(LnC(rest_[j], q) + LnC(vor_[j] - vor_[b], d) -
+                                                                          LnC(rest_[b], q + d));
                 }
-                if (!Takt(0)) return false;
+                if (!Takt(Ix(breiteZ))) return false;
             }
+            // Z extended by category j: a window sum over the counts 0..R_j.
+            Zaehler fenster;
+            for (std::int64_t d = 0; d <= m_; ++d) {
+                fenster += z[Ix(d)];
+                if (d > R_[j]) fenster -= z[Ix(d - R_[j] - 1)];
+                neu[Ix(d)] = fenster;
+            }
+            z.swap(neu);
+        }
         return true;
     }
 
@@ -584,8 +554,9 @@ private:
     Zeitlimit& limit_;
     std::vector<long double> lnFak_;
     std::vector<std::int64_t> rest_, vor_;
-    std::vector<long double> maxR_, minR_;
+    std::vector<long double> maxR_, minR_;  // completions of node (k, s) by categories k..c-1
     std::vector<Zaehler> anzahl_;
+    std::vector<long double> vorMax_, vorMin_;  // partial tables of categories 0..j-1, node (j, s)
     std::size_t gespeichert_ = 0;  // bundles held
     bool speicherVoll_ = false;
     std::uint32_t takt_ = 0;

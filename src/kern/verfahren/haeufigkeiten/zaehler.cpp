@@ -19,6 +19,16 @@ Zaehler& Zaehler::operator+=(const Zaehler& z) {
     return *this;
 }
 
+Zaehler& Zaehler::operator-=(const Zaehler& z) {
+    std::uint64_t borgen = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Doppelt d = static_cast<Doppelt>(teile_[i]) - z.teile_[i] - borgen;
+        teile_[i] = static_cast<std::uint64_t>(d);
+        borgen = static_cast<std::uint64_t>(d >> 64) != 0 ? 1 : 0;
+    }
+    return *this;
+}
+
 Zaehler operator*(const Zaehler& a, const Zaehler& b) {
     Zaehler e;
     for (std::size_t i = 0; i < 4; ++i) {

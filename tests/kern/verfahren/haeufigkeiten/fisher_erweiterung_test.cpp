@@ -36,6 +36,9 @@ TEST(FisherErweiterung, GegenAufzaehlungUndFisherTest) {
         // Many tables share the observed probability through other products; the tolerance counts them.
         {{2, 3, 2, 3, 2, 3, 2}, {3, 2, 3, 2, 3, 2, 3}, 24017, 24017, 1},
         {{3, 0, 2, 4, 1, 2, 3, 1, 5}, {1, 3, 2, 0, 3, 1, 0, 4, 2}, 145227, 101488, 0.055742281951568134},
+        // Partial tables counted at once in the back and carried over two or more categories.
+        {{4, 3, 2, 0, 3, 5, 7}, {4, 2, 4, 4, 0, 0, 7}, 40336, 30675, 0.042344394163047298},
+        {{3, 3, 2, 2, 2, 3, 1, 4}, {2, 2, 6, 0, 0, 1, 4, 2}, 47589, 43672, 0.27073887996652474},
     };
     for (const auto& f : faelle) {
         Umgebung u;
