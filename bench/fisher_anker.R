@@ -13,6 +13,9 @@ tafeln <- list(
                                       c(4, 12, 10, 14, 6, 9, 13, 5, 11, 15, 8, 16, 12, 7, 10, 13, 6, 9, 11, 9)),
   # category totals 98 to 102
   "2x10 N=1000" = rbind(c(52, 47, 60, 38, 55, 49, 41, 58, 45, 50), c(48, 55, 42, 61, 45, 52, 57, 40, 53, 52)),
+  # one large category
+  "2x20 N=1000 (eine grosse)" = rbind(c(388, 5, 6, 5, 2, 4, 5, 2, 3, 3, 5, 8, 4, 6, 3, 6, 4, 5, 5, 4),
+                                     c(422, 5, 4, 5, 8, 6, 5, 8, 7, 7, 5, 2, 6, 4, 7, 4, 6, 5, 5, 6)),
   # two large categories
   "2x20 N=1000 (zwei grosse)" = rbind(c(205, 135, 7, 7, 10, 7, 7, 8, 4, 9, 6, 5, 7, 4, 5, 11, 9, 6, 8, 9),
                                      c(195, 165, 9, 9, 6, 9, 9, 8, 12, 7, 10, 11, 9, 12, 11, 5, 7, 10, 8, 7)),
@@ -28,7 +31,7 @@ for (name in names(tafeln)) {
   cat(sprintf("fisher.test %s: %.2f s user (p = %s)\n", name, t[["user.self"]], format(p, digits = 10)))
 }
 # Where fisher.test's exact p is doubtful, its simulation (B = 1e6, set.seed(1)):
-for (name in c("2x20 N=140", "2x20 N=400", "2x20 N=1000 (zwei grosse)")) {
+for (name in c("2x20 N=140", "2x20 N=400", "2x20 N=1000 (eine grosse)", "2x20 N=1000 (zwei grosse)")) {
   set.seed(1)
   p <- fisher.test(tafeln[[name]], simulate.p.value = TRUE, B = 1e6)$p.value
   cat(sprintf("simulation %s: p = %.7g\n", name, p))

@@ -55,6 +55,10 @@ BENCHMARK_CAPTURE(Fisher, zwei_mal_10_N1000, {52, 47, 60, 38, 55, 49, 41, 58, 45
                   {48, 55, 42, 61, 45, 52, 57, 40, 53, 52})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000_eine_grosse,
+                  {388, 5, 6, 5, 2, 4, 5, 2, 3, 3, 5, 8, 4, 6, 3, 6, 4, 5, 5, 4},
+                  {422, 5, 4, 5, 8, 6, 5, 8, 7, 7, 5, 2, 6, 4, 7, 4, 6, 5, 5, 6})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000_zwei_grosse,
                   {205, 135, 7, 7, 10, 7, 7, 8, 4, 9, 6, 5, 7, 4, 5, 11, 9, 6, 8, 9},
                   {195, 165, 9, 9, 6, 9, 9, 8, 12, 7, 10, 11, 9, 12, 11, 5, 7, 10, 8, 7})

@@ -380,8 +380,8 @@ private:
     // is joined after sorting), the distinct ones sorted into puffer_. Open addressing, the slot from
     // the high bits of a multiplicative hash.
     void Hashen(const std::vector<Lauf>& laeufe, std::size_t n) {
-        unsigned bits = 10;
-        while ((std::size_t{1} << bits) < n / 4) ++bits;
+        unsigned bits = 6;
+        while ((std::size_t{1} << bits) < n / 2) ++bits;
         tabelle_.assign(std::size_t{1} << bits, Eintrag{});
         puffer_.clear();
         for (const Lauf& l : laeufe)
