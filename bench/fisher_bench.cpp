@@ -4,8 +4,9 @@
 // (workspace = 2e8) on this machine: 2 x 8, N = 272: 0.32-0.34 s; 2 x 20, N = 140: 0.08-0.09 s
 // (p wrong: 0.0831 against 0.1217 by simulation and here); 2 x 20, N = 400, every category total 20:
 // 1.89-1.90 s (p wrong: 0.00145 against 0.0183); 2 x 20, N = 400, totals 16 to 24: fails after
-// 44 s (FEXACT error 7); 2 x 10, N = 1000: fails; 2 x 20, N = 1000 with a few large categories:
-// 0.53 s with p wrong (0.148 against 0.371 by simulation and here), resp. fails after 15 s.
+// 38-44 s (FEXACT error 7); 2 x 10, N = 1000: fails after 17 s; 2 x 20, N = 1000 with one large
+// category: 0.11 s with p wrong (0.433 against 0.608 by simulation and here), with two: 0.53-0.57 s
+// with p wrong (0.148 against 0.371), with totals falling from 500 to 1: fails after 14 s.
 // The 2 x 20 table with N = 1000 and every category total 50 holds more undecided partial tables
 // than the engine keeps (its memory bound of 30 million bundles; more than 400 million would be
 // needed) and ends with its message: the benchmark reports it as not completed.

@@ -91,6 +91,10 @@ private:
 // have a probability of at most 1: a weight that underflows stands for a probability below 1e-300,
 // far below the last printed decimal of p.
 
+// exp(x) for the logarithm x <= 0 of a probability or of a share of a Vandermonde sum, in double
+// (an underflow again stands for less than 1e-300).
+double Anteil(long double x) { return std::exp(static_cast<double>(x)); }
+
 constexpr long double Unmoeglich = -std::numeric_limits<long double>::infinity();
 
 class Netzwerk {
@@ -181,10 +185,20 @@ public:
         std::vector<long double> obenH(breite_), untenH(breite_);
         std::size_t f = 0, b = c_;  // the front holds categories 0..f-1, the back b..c-1
         long double bitsVorne = 0, bitsHinten = 0;
+        Schrittmass massVorne, massHinten;
         while (f + 1 < b) {
             limit_.Fortschritt(static_cast<double>(f + c_ - b) / static_cast<double>(c_));
-            const bool vorn = static_cast<long double>(vorne.pfade.size()) * static_cast<long double>(R_[f] + 1) <=
-                              static_cast<long double>(hinten.pfade.size()) * static_cast<long double>(R_[b - 1] + 1);
+            // The work of a step: the bundles arriving at the next stage, estimated from the half's
+            // last step (arrivals per bundle, scaled by the counts of the next category).
+            const auto arbeit = [&](const Stufe& st, std::size_t naechsteKat, const Schrittmass& mass) {
+                const long double faktor =
+                    mass.vorher == 0 ? static_cast<long double>(R_[naechsteKat] + 1)
+                                     : static_cast<long double>(mass.ankommend) / static_cast<long double>(mass.vorher) *
+                                           static_cast<long double>(R_[naechsteKat] + 1) /
+                                           static_cast<long double>(mass.zahl + 1);
+                return static_cast<long double>(st.pfade.size()) * faktor;
+            };
+            const bool vorn = arbeit(vorne, f, massVorne) <= arbeit(hinten, b - 1, massHinten);
             const std::size_t j = vorn ? f : b - 1;
             long double& bits = vorn ? bitsVorne : bitsHinten;
             bits += std::log2(static_cast<long double>(R_[j] + 1));
@@ -200,10 +214,12 @@ public:
                                           long double gewicht) {
                     kGross += Gross(n) * anzahl_[Knoten(f + 1, t)];
                     // Every completion counted; their products sum to C(rest, m - t) (Vandermonde).
-                    summe += gewicht * std::exp(skala + l + LnC(rest_[f + 1], m_ - t) - lnGesamt_);
+                    summe += gewicht * Anteil(skala + l + LnC(rest_[f + 1], m_ - t) - lnGesamt_);
                 };
                 const bool gleich = f > 0 && R_[f] == R_[f - 1];
+                massVorne = {vorne.pfade.size(), 0, R_[f]};
                 if (!Schritt(f, gleich, vorne, vorneNeu, grenze, &maxR_[z], &minR_[z], gezaehlt)) return false;
+                massVorne.ankommend = ankommend_;
                 std::swap(vorne, vorneNeu);
                 ++f;
             } else {
@@ -217,11 +233,13 @@ public:
                                           long double gewicht) {
                     const std::size_t ziel = Knoten(j, t);
                     uAnzahl[ziel] += Gross(n);
-                    uGewicht[ziel] += gewicht * std::exp(skala + l - LnC(rest_[j], t));
+                    uGewicht[ziel] += gewicht * Anteil(skala + l - LnC(rest_[j], t));
                 };
                 const bool gleich = j + 1 < c_ && R_[j] == R_[j + 1];
+                massHinten = {hinten.pfade.size(), 0, R_[j]};
                 if (!Schritt(j, gleich, hinten, hintenNeu, grenze, obenH.data(), untenH.data(), gezaehlt))
                     return false;
+                massHinten.ankommend = ankommend_;
                 std::swap(hinten, hintenNeu);
                 --b;
             }
@@ -235,6 +253,13 @@ public:
     }
 
 private:
+    // A half's last step: its bundles before, the bundles arriving (before merging), the category's
+    // total.
+    struct Schrittmass {
+        std::size_t vorher = 0, ankommend = 0;
+        std::int64_t zahl = 0;
+    };
+
     static std::size_t Ix(std::int64_t i) { return static_cast<std::size_t>(i); }
     std::size_t Knoten(std::size_t k, std::int64_t s) const { return k * breite_ + Ix(s); }
     // The partial sums reachable after k categories from which m can still be reached.
@@ -314,6 +339,7 @@ private:
         for (const auto& l : laeufe_)
             for (const Lauf& lauf : l) ankommend += lauf.n;
         if (gespeichert_ + ankommend <= GroessteBuendelzahl) naechste.pfade.reserve(ankommend);
+        ankommend_ = ankommend;
         for (std::size_t t = 0; t < breite_; ++t) {
             if (!Mischen(laeufe_[t], gleich, naechste.pfade)) return false;
             naechste.anfang[t + 1] = naechste.pfade.size();
@@ -445,7 +471,7 @@ private:
                 if (sicher > 0) {
                     kGross += Gross(kumAnzahl_[sicher]) * anzahl_[Knoten(h, static_cast<std::int64_t>(t))];
                     summe += kumGewicht_[sicher] *
-                             std::exp(skala_ + l + LnC(rest_[h], m_ - static_cast<std::int64_t>(t)) - lnGesamt_);
+                             Anteil(skala_ + l + LnC(rest_[h], m_ - static_cast<std::int64_t>(t)) - lnGesamt_);
                 }
                 if (band > sicher) {
                     const std::size_t r = Ix(m_) - t;
@@ -469,7 +495,7 @@ private:
                         gSumme += gewicht_[i] * (unten + hGewicht[j]);
                     }
                     if (!hUntenAnzahl_[r].Null()) kGross += Gross(aSumme) * hUntenAnzahl_[r];
-                    summe += gSumme * std::exp(skala_ + l + LnC(rest_[h], static_cast<std::int64_t>(r)) - lnGesamt_);
+                    summe += gSumme * Anteil(skala_ + l + LnC(rest_[h], static_cast<std::int64_t>(r)) - lnGesamt_);
                 }
                 if (!Takt(band - sicher)) return false;
             }
@@ -530,7 +556,7 @@ private:
                 if (uAnzahl[hier].Null()) continue;
                 for (std::int64_t d = 0; d <= std::min(breiteZ, m_ - q); ++d) {
                     hUntenAnzahl_[Ix(q + d)] += uAnzahl[hier] * z[Ix(d)];
-                    hUntenGewicht_[Ix(q + d)] += uGewicht[hier] * std::exp(LnC(rest_[j], q) + LnC(vor_[j] - vor_[b], d) -
+                    hUntenGewicht_[Ix(q + d)] += uGewicht[hier] * Anteil(LnC(rest_[j], q) + LnC(vor_[j] - vor_[b], d) -
                                                                           LnC(rest_[b], q + d));
                 }
                 if (!Takt(Ix(breiteZ))) return false;
@@ -558,6 +584,7 @@ private:
     std::vector<Zaehler> anzahl_;
     std::vector<long double> vorMax_, vorMin_;  // partial tables of categories 0..j-1, node (j, s)
     std::size_t gespeichert_ = 0;  // bundles held
+    std::size_t ankommend_ = 0;    // bundles arriving at the last step's stage
     bool speicherVoll_ = false;
     std::uint32_t takt_ = 0;
     long double lnGesamt_ = 0;
