@@ -171,6 +171,14 @@ public:
         Produktsumme k;
         Zaehler kGross;
         long double summe = 0;
+        // A front bundle whose completions (categories tiefe..c-1) all count: each of them counts, and
+        // their products sum to C(rest, m - t) (Vandermonde).
+        const auto vorneGezaehlt = [&](std::size_t tiefe) {
+            return [&, tiefe](std::int64_t t, long double l, long double skala, Teilzahl n, long double gewicht) {
+                kGross += Gross(n) * anzahl_[Knoten(tiefe, t)];
+                summe += gewicht * Anteil(skala + l + LnC(rest_[tiefe], m_ - t) - lnGesamt_);
+            };
+        };
         Stufe vorne, vorneNeu, hinten, hintenNeu;
         for (Stufe* st : {&vorne, &hinten}) {
             st->Leeren(breite_);
@@ -210,15 +218,10 @@ public:
             }
             if (vorn) {
                 const std::size_t z = Knoten(f + 1, 0);
-                const auto gezaehlt = [&](std::int64_t t, long double l, long double skala, Teilzahl n,
-                                          long double gewicht) {
-                    kGross += Gross(n) * anzahl_[Knoten(f + 1, t)];
-                    // Every completion counted; their products sum to C(rest, m - t) (Vandermonde).
-                    summe += gewicht * Anteil(skala + l + LnC(rest_[f + 1], m_ - t) - lnGesamt_);
-                };
                 const bool gleich = f > 0 && R_[f] == R_[f - 1];
                 massVorne = {vorne.pfade.size(), 0, R_[f]};
-                if (!Schritt(f, gleich, vorne, vorneNeu, grenze, &maxR_[z], &minR_[z], gezaehlt)) return false;
+                if (!Schritt(f, gleich, vorne, vorneNeu, grenze, &maxR_[z], &minR_[z], vorneGezaehlt(f + 1)))
+                    return false;
                 massVorne.ankommend = ankommend_;
                 std::swap(vorne, vorneNeu);
                 ++f;
@@ -246,7 +249,7 @@ public:
         }
         if (!HintenAbschliessen(b, std::move(hinten), uAnzahl, uGewicht)) return false;
         limit_.Fortschritt(static_cast<double>(c_ - 1) / static_cast<double>(c_));
-        if (!Vervollstaendigen(b, vorne, grenze, k, kGross, summe)) return false;
+        if (!Vervollstaendigen(b, vorne, grenze, vorneGezaehlt(b), k, kGross, summe)) return false;
         K = kGross + k.Ergebnis();
         p = std::min(1.0L, summe);
         return true;
@@ -303,17 +306,15 @@ private:
         double l;
     };
 
-    // One step of a half: every node's bundles (partial sum s) are extended by each count x of
-    // category k; `gleich`: the half's category before had the same total. oben[t] and unten[t]
-    // bound the completions from node t = s + x (-inf: none). Those all of whose completions
-    // lie at or below the threshold go to gezaehlt(t, ln C(R_k, x), skala, number, weight relative to
-    // exp(skala)), those with none are dropped, the band goes on to node t of `naechste`, where the
-    // runs arriving from every s are merged. False when stopped.
-    template <class Gezaehlt>
-    bool Schritt(std::size_t k, bool gleich, const Stufe& jetzt, Stufe& naechste, long double grenze,
-                 const long double* oben, const long double* unten, Gezaehlt gezaehlt) {
-        laeufe_.resize(breite_);
-        for (auto& l : laeufe_) l.clear();
+    // Every node's bundles of `jetzt` (partial sum s) extended by each count x of category k: oben[t]
+    // and unten[t] bound the completions from node t = s + x (-inf: none). Those all of whose
+    // completions lie at or below the threshold (a prefix, as the bundles are sorted) go to
+    // gezaehlt(t, ln C(R_k, x), skala, number, weight relative to exp(skala)), those with none (a
+    // suffix) are dropped, and the band between goes to band(t, ln C(R_k, x), first bundle, from, to).
+    // False when stopped.
+    template <class Gezaehlt, class Band>
+    bool Erweitern(std::size_t k, const Stufe& jetzt, long double grenze, const long double* oben,
+                   const long double* unten, Gezaehlt gezaehlt, Band band) {
         for (std::size_t s = 0; s < breite_; ++s) {
             const std::size_t n = jetzt.Groesse(s);
             if (n == 0) continue;
@@ -325,13 +326,29 @@ private:
                 if (oben[t] == Unmoeglich) continue;
                 const long double l = LnC(R_[k], x);
                 const std::size_t sicher = BisWert(erster, n, grenze - l - oben[t]);
-                const std::size_t band = std::max(sicher, BisWert(erster, n, grenze - l - unten[t]));
+                const std::size_t ende = std::max(sicher, BisWert(erster, n, grenze - l - unten[t]));
                 if (sicher > 0)
                     gezaehlt(static_cast<std::int64_t>(t), l, skala_, kumAnzahl_[sicher], kumGewicht_[sicher]);
-                if (band > sicher) laeufe_[t].push_back({erster + sicher, band - sicher, static_cast<double>(l)});
-                if (!Takt(band - sicher)) return false;
+                if (ende > sicher) band(t, l, erster, sicher, ende);
+                if (!Takt(ende - sicher)) return false;
             }
         }
+        return true;
+    }
+
+    // One step of a half, category k: Erweitern, the bands going on to node t of `naechste`, where
+    // the runs arriving from every s are merged; `gleich`: the half's category before had the same
+    // total. False when stopped.
+    template <class Gezaehlt>
+    bool Schritt(std::size_t k, bool gleich, const Stufe& jetzt, Stufe& naechste, long double grenze,
+                 const long double* oben, const long double* unten, Gezaehlt gezaehlt) {
+        laeufe_.resize(breite_);
+        for (auto& l : laeufe_) l.clear();
+        const auto weiter = [this](std::size_t t, long double l, const Pfad* erster, std::size_t von,
+                                   std::size_t bis) {
+            laeufe_[t].push_back({erster + von, bis - von, static_cast<double>(l)});
+        };
+        if (!Erweitern(k, jetzt, grenze, oben, unten, gezaehlt, weiter)) return false;
         naechste.Leeren(breite_);
         // Room for every arriving bundle, where the bound allows, so that the stage is not copied
         // as it grows.
@@ -446,61 +463,40 @@ private:
         }
     }
 
-    // The front's last category h - 1: every bundle of node s extended by x and completed from the
-    // back's list for r = m - s - x. The band's thresholds fall as its log-products rise, so the
-    // positions in the back's list are found by one sweep, or by binary searches when the band is
-    // short against the list. False when stopped.
-    bool Vervollstaendigen(std::size_t h, const Stufe& jetzt, long double grenze, Produktsumme& k, Zaehler& kGross,
-                           long double& summe) {
-        const std::size_t kat = h - 1;
-        const std::size_t z = Knoten(h, 0);
-        const long double* oben = &maxR_[z];
-        const long double* unten = &minR_[z];
-        for (std::size_t s = 0; s < breite_; ++s) {
-            const std::size_t n = jetzt.Groesse(s);
-            if (n == 0) continue;
-            const Pfad* erster = jetzt.Erster(s);
-            Praefixe(erster, n);
-            const std::int64_t bis = std::min(R_[kat], m_ - static_cast<std::int64_t>(s));
-            for (std::int64_t x = 0; x <= bis; ++x) {
-                const std::size_t t = s + Ix(x);
-                if (oben[t] == Unmoeglich) continue;
-                const long double l = LnC(R_[kat], x);
-                const std::size_t sicher = BisWert(erster, n, grenze - l - oben[t]);
-                const std::size_t band = std::max(sicher, BisWert(erster, n, grenze - l - unten[t]));
-                if (sicher > 0) {
-                    kGross += Gross(kumAnzahl_[sicher]) * anzahl_[Knoten(h, static_cast<std::int64_t>(t))];
-                    summe += kumGewicht_[sicher] *
-                             Anteil(skala_ + l + LnC(rest_[h], m_ - static_cast<std::int64_t>(t)) - lnGesamt_);
-                }
-                if (band > sicher) {
-                    const std::size_t r = Ix(m_) - t;
-                    const Pfad* hErster = hinten_.Erster(r);
-                    const std::size_t hn = hinten_.Groesse(r);
-                    const Teilzahl* hAnzahl = &hKumAnzahl_[hinten_.anfang[r] + r];
-                    const double* hGewicht = &hKumGewicht_[hinten_.anfang[r] + r];
-                    const double unten = hUntenGewicht_[r];
-                    Teilzahl aSumme = 0;
-                    double gSumme = 0;
-                    const bool suchen = (band - sicher) * 24 < hn;
-                    std::size_t j = BisWert(hErster, hn, grenze - l - erster[sicher].v);
-                    for (std::size_t i = sicher; i < band; ++i) {
-                        const long double g = grenze - l - erster[i].v;
-                        if (suchen)
-                            j = BisWert(hErster, j, g);
-                        else
-                            while (j > 0 && hErster[j - 1].v > g) --j;
-                        aSumme += erster[i].anzahl;
-                        k.Plus(erster[i].anzahl, hAnzahl[j]);
-                        gSumme += gewicht_[i] * (unten + hGewicht[j]);
-                    }
-                    if (!hUntenAnzahl_[r].Null()) kGross += Gross(aSumme) * hUntenAnzahl_[r];
-                    summe += gSumme * Anteil(skala_ + l + LnC(rest_[h], static_cast<std::int64_t>(r)) - lnGesamt_);
-                }
-                if (!Takt(band - sicher)) return false;
+    // The category h - 1 between the halves: every front bundle extended by x (Erweitern, the front's
+    // at-once counted ones to gezaehlt) and its band completed from the back's list for
+    // r = m - s - x. The band's thresholds fall as its log-products rise, so the positions in the back's
+    // list are found by one sweep, or by binary searches when the band is short against the list.
+    // False when stopped.
+    template <class Gezaehlt>
+    bool Vervollstaendigen(std::size_t h, const Stufe& jetzt, long double grenze, Gezaehlt gezaehlt,
+                           Produktsumme& k, Zaehler& kGross, long double& summe) {
+        const auto band = [&](std::size_t t, long double l, const Pfad* erster, std::size_t von, std::size_t bis) {
+            const std::size_t r = Ix(m_) - t;
+            const Pfad* hErster = hinten_.Erster(r);
+            const std::size_t hn = hinten_.Groesse(r);
+            const Teilzahl* hAnzahl = &hKumAnzahl_[hinten_.anfang[r] + r];
+            const double* hGewicht = &hKumGewicht_[hinten_.anfang[r] + r];
+            const double untenGewicht = hUntenGewicht_[r];
+            Teilzahl aSumme = 0;
+            double gSumme = 0;
+            const bool suchen = (bis - von) * 24 < hn;
+            std::size_t j = BisWert(hErster, hn, grenze - l - erster[von].v);
+            for (std::size_t i = von; i < bis; ++i) {
+                const long double g = grenze - l - erster[i].v;
+                if (suchen)
+                    j = BisWert(hErster, j, g);
+                else
+                    while (j > 0 && hErster[j - 1].v > g) --j;
+                aSumme += erster[i].anzahl;
+                k.Plus(erster[i].anzahl, hAnzahl[j]);
+                gSumme += gewicht_[i] * (untenGewicht + hGewicht[j]);
             }
-        }
-        return true;
+            if (!hUntenAnzahl_[r].Null()) kGross += Gross(aSumme) * hUntenAnzahl_[r];
+            summe += gSumme * Anteil(skala_ + l + LnC(rest_[h], static_cast<std::int64_t>(r)) - lnGesamt_);
+        };
+        const std::size_t z = Knoten(h, 0);
+        return Erweitern(h - 1, jetzt, grenze, &maxR_[z], &minR_[z], gezaehlt, band);
     }
 
     // The largest and smallest log-product of the partial tables of categories 0..j-1 with sum s, for
