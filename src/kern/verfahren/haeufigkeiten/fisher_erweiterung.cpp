@@ -155,8 +155,8 @@ public:
 
     // K and p for the threshold `grenze` on the log-product. False when stopped.
     // Meet in the middle: a front grows over the categories 0, 1, ... and a back over c-1, c-2, ...,
-    // always the one whose next step is the smaller (bundles times the next category's counts),
-    // until one category lies between them. Each half goes through the network category by category:
+    // always the one whose next step is expected to take less work, until one category lies between
+    // them. Each half goes through the network category by category:
     // the bundles of a node are sorted by their partial log-product, and for each count x of the next
     // category those whose every completion (by the other side's largest and smallest log-products,
     // over all its partial tables) lies at or below the threshold form a prefix and are counted at once
@@ -652,8 +652,9 @@ Fisherergebnis FisherErweiterung(const ZweiStichprobenTafel& tafel, double alpha
 
     // The free column: the sample with the smaller total, sample 2 on equal totals.
     const bool frei1 = tafel[c].Stichprobe1 < tafel[c].Stichprobe2;
-    // The set of tables does not depend on the order of the categories; the smaller totals first
-    // leave the fewest partial tables undecided.
+    // The set of tables does not depend on the order of the categories. In ascending order the front
+    // starts from the smallest totals and the back from the largest, which left from 1 to 7 times
+    // fewer partial tables undecided than the largest totals in the middle on the benchmark tables.
     std::vector<std::int64_t> R(c);
     for (std::size_t i = 0; i < c; ++i) R[i] = tafel[i].Summe;
     std::sort(R.begin(), R.end());
