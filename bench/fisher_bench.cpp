@@ -8,8 +8,9 @@
 // category: 0.11 s with p wrong (0.433 against 0.608 by simulation and here), with two: 0.53-0.57 s
 // with p wrong (0.148 against 0.371), with totals falling from 500 to 1: fails after 14 s.
 // The 2 x 20 table with N = 1000 and every category total 50 holds more undecided partial tables
-// than the engine keeps (its memory bound of 30 million bundles; more than 400 million would be
-// needed) and ends with its message: the benchmark reports it as not completed.
+// than the engine keeps (its memory bound of 30 million bundles; each half holds 71 million after
+// 8 of the 20 categories and would need two more) and ends with its message after about 12 s: the
+// benchmark reports it as not completed.
 #include <benchmark/benchmark.h>
 
 #include "kern/verfahren/haeufigkeiten/fisher_erweiterung.h"
