@@ -1,9 +1,9 @@
 // The exact test over 2 x c tables (FisherErweiterung) on the tables of bench/fisher_anker.R.
 // Goals: at least 10 times faster than R's fisher.test where R succeeds, and 2 x c tables with
 // N = 1000 within the default time limit of a minute. User CPU seconds of fisher.test
-// (workspace = 2e8) on this machine: 2 x 8, N = 272: 0.32-0.34 s; 2 x 20, N = 140: 0.08-0.09 s
+// (workspace = 2e8) on this machine: 2 x 8, N = 272: 0.32-0.36 s; 2 x 20, N = 140: 0.08-0.09 s
 // (p wrong: 0.0831 against 0.1217 by simulation and here); 2 x 20, N = 400, every category total 20:
-// 1.89-1.90 s (p wrong: 0.00145 against 0.0183); 2 x 20, N = 400, totals 16 to 24: fails after
+// 1.89-2.23 s (p wrong: 0.00145 against 0.0183); 2 x 20, N = 400, totals 16 to 24: fails after
 // 38-44 s (FEXACT error 7); 2 x 10, N = 1000: fails after 17 s; 2 x 20, N = 1000 with one large
 // category: 0.11 s with p wrong (0.433 against 0.608 by simulation and here), with two: 0.53-0.57 s
 // with p wrong (0.148 against 0.371), with totals falling from 500 to 1: fails after 14 s.
