@@ -343,7 +343,20 @@ Felder Testdialog::Optionsfelder() const {
 void Testdialog::OptionsfelderAufbauen() {
     const char trenner = Zustand().Format.Dezimaltrenner;
     std::map<std::string, std::pair<QCheckBox*, QHBoxLayout*>> haken;  // check boxes and their rows
+    // Fields with a group caption go into its group box, the following fields with the same caption
+    // too.
+    QVBoxLayout* ziel = optionslayout_;
+    std::string gruppenname;
     for (const auto& f : verfahren_.Felder) {
+        if (f.Gruppe != gruppenname) {
+            gruppenname = f.Gruppe;
+            ziel = optionslayout_;
+            if (!gruppenname.empty()) {
+                auto* box = new QGroupBox(QString::fromStdString(gruppenname), TabSheet2);
+                ziel = new QVBoxLayout(box);
+                optionslayout_->addWidget(box);
+            }
+        }
         const QString name = QString::fromStdString(f.Name);
         const QString beschriftung = QString::fromStdString(f.Beschriftung);
         switch (f.Typ) {
@@ -375,15 +388,19 @@ void Testdialog::OptionsfelderAufbauen() {
                 }
                 zeile->addWidget(feld);
                 zeile->addStretch();
-                if (box == haken.end()) optionslayout_->addLayout(zeile);
+                if (box == haken.end()) ziel->addLayout(zeile);
                 FeldHinzufuegen(f.Name, [feld] { return feld->text().toStdString(); });
                 break;
             }
             case Feldbeschreibung::Art::Auswahl: {
-                auto* gruppe = new QGroupBox(beschriftung, TabSheet2);
-                gruppe->setObjectName(name);
+                // A radio group captioned like the group box it sits in goes into that box without a
+                // box of its own.
+                const bool imKasten = !f.Gruppe.empty() && f.Gruppe == f.Beschriftung;
+                QWidget* gruppe = imKasten ? ziel->parentWidget() : new QGroupBox(beschriftung, TabSheet2);
+                if (!imKasten) gruppe->setObjectName(name);
                 auto* knoepfe = new QButtonGroup(gruppe);
-                auto* spalte = new QVBoxLayout(gruppe);
+                knoepfe->setObjectName(name);
+                QVBoxLayout* spalte = imKasten ? ziel : new QVBoxLayout(gruppe);
                 const int vorgabe = std::atoi(f.Vorgabe.c_str());
                 for (std::size_t i = 0; i < f.Eintraege.size(); ++i) {
                     auto* k = new QRadioButton(QString::fromStdString(f.Eintraege[i]), gruppe);
@@ -391,7 +408,7 @@ void Testdialog::OptionsfelderAufbauen() {
                     knoepfe->addButton(k, static_cast<int>(i));
                     spalte->addWidget(k);
                 }
-                optionslayout_->addWidget(gruppe);
+                if (!imKasten) ziel->addWidget(gruppe);
                 FeldHinzufuegen(f.Name, [knoepfe] { return std::to_string(knoepfe->checkedId()); });
                 break;
             }
@@ -401,7 +418,7 @@ void Testdialog::OptionsfelderAufbauen() {
                 k->setChecked(f.Vorgabe == "an");
                 auto* zeile = new QHBoxLayout;
                 zeile->addWidget(k);
-                optionslayout_->addLayout(zeile);
+                ziel->addLayout(zeile);
                 haken[f.Name] = {k, zeile};
                 FeldHinzufuegen(f.Name, [k] { return std::string(k->isChecked() ? "an" : "aus"); });
                 break;

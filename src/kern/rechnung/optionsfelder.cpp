@@ -2,6 +2,16 @@
 
 namespace vek {
 
+Feldbeschreibung InGruppe(const std::string& gruppe, Feldbeschreibung feld) {
+    feld.Gruppe = gruppe;
+    return feld;
+}
+
+std::vector<Feldbeschreibung> InGruppe(const std::string& gruppe, std::vector<Feldbeschreibung> felder) {
+    for (Feldbeschreibung& f : felder) f.Gruppe = gruppe;
+    return felder;
+}
+
 Feldbeschreibung Fragestellungsfeld() {
     return {.Name = "Fragestellung",
             .Typ = Feldbeschreibung::Art::Auswahl,

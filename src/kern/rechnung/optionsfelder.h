@@ -3,10 +3,15 @@
 // the comparison value and the normality prerequisite. Their hypothesis texts are in hypothesen.h,
 // the prerequisite's check and report block in voraussetzung.h.
 #include <string>
+#include <vector>
 
 #include "kern/rechnung/rechnung.h"
 
 namespace vek {
+
+// The field, or the fields, with the group box caption `gruppe` ("Voraussetzungen").
+Feldbeschreibung InGruppe(const std::string& gruppe, Feldbeschreibung feld);
+std::vector<Feldbeschreibung> InGruppe(const std::string& gruppe, std::vector<Feldbeschreibung> felder);
 
 // Radio group `Fragestellung` ("Fragestellung"): "  einseitig" (0), "  zweiseitig" (1, the default).
 Feldbeschreibung Fragestellungsfeld();

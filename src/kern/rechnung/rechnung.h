@@ -212,7 +212,7 @@ struct Tabellenbeschreibung {
 
     // The caption of row i (from 1).
     std::string Zeilenbeschriftung(int i) const;
-    std::string Ueberschrift = {};                // a label above the grid of a result page
+    std::string Ueberschrift = {};  // a label above the grid of a result page
     // A label right of every cell of a column ("%" beside a percentage), by column; none past the end.
     std::vector<std::string> Einheiten = {};
 };
@@ -235,6 +235,9 @@ struct Feldbeschreibung {
     // A check box that shows the result-grid page of this name (Verfahren::Ergebnistabellen) while it is
     // ticked; unticking empties and hides the page.
     std::string Seite = {};
+    // The caption of the group box the field sits in ("Voraussetzungen"); fields next to each other
+    // with the same caption share one box. Empty: none.
+    std::string Gruppe = {};
 };
 
 // A procedure is this declaration and its computation; everything else is found from it: the test

@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +88,46 @@ private slots:
         QCOMPARE(d->Seiten()->currentIndex(), int(SeiteDaten));
         QCOMPARE(d->minimumSize(), d->maximumSize());  // fixed size
         QVERIFY(!d->parentWidget());
+    }
+
+    // Fields with a group caption sit in its group box, neighbours with the same caption in the same
+    // box; a radio group captioned like its box has no box of its own.
+    void Feldgruppen() {
+        using A = Feldbeschreibung::Art;
+        Verfahren v = Probe();
+        v.Felder = {
+            {.Name = "option1", .Beschriftung = "Signifikanzniveau", .Vorgabe = "0.05"},
+            {.Name = "Normal",
+             .Typ = A::Haken,
+             .Beschriftung = "  Normal",
+             .Vorgabe = "an",
+             .Gruppe = "Voraussetzungen"},
+            {.Name = "option2", .Vorgabe = "0.1", .Freigabe = "Normal", .Gruppe = "Voraussetzungen"},
+            {.Name = "Anpass", .Typ = A::Haken, .Beschriftung = "  Anpassen", .Gruppe = "Berechnung"},
+            {.Name = "Wahl",
+             .Typ = A::Auswahl,
+             .Beschriftung = "Berechnung",
+             .Eintraege = {"  eins", "  zwei"},
+             .Vorgabe = "1",
+             .Gruppe = "Berechnung"},
+            {.Name = "Resi", .Typ = A::Haken, .Beschriftung = "  Residuen", .Gruppe = "Zusatzinformationen"}};
+        Testdialog g(v);
+        QStringList titel;
+        for (auto* box : g.Optionsseite()->findChildren<QGroupBox*>()) titel << box->title();
+        QCOMPARE(titel, (QStringList{"Voraussetzungen", "Berechnung", "Zusatzinformationen"}));
+        const auto box = [&](const char* feld) {
+            return qobject_cast<QGroupBox*>(g.Optionsseite()->findChild<QWidget*>(feld)->parentWidget());
+        };
+        QCOMPARE(box("Normal")->title(), QStringLiteral("Voraussetzungen"));
+        QCOMPARE(box("option2"), box("Normal"));
+        QCOMPARE(box("Anpass")->title(), QStringLiteral("Berechnung"));
+        QCOMPARE(box("Resi")->title(), QStringLiteral("Zusatzinformationen"));
+        QVERIFY(!box("option1"));
+        const auto knoepfe = box("Anpass")->findChildren<QRadioButton*>();
+        QCOMPARE(knoepfe.size(), 2);
+        knoepfe[0]->click();
+        QCOMPARE(g.Optionsfelder().Text("Wahl"), std::string("0"));
+        QCOMPARE(g.Optionsfelder().Text("option2"), std::string("0,1"));  // shown with the locale's separator
     }
 
     void RechnenEndeZuEnde() {

@@ -54,8 +54,9 @@ const Verfahren& TT_Test_1::Beschreibung() {
         .Name = "T_Test_1",
         .Fenstertitel = "t-Test für eine Stichprobe",
         .Tabellen = {{.Spalten = 1, .Spaltenkoepfe = {"Stichprobe"}}},
-        .Felder = {Fragestellungsfeld(), Signifikanzfeld(), Vergleichswertfeld(), Normalverteilungsfeld(),
-                   Normalverteilungsniveau("option3")},
+        .Felder = {Fragestellungsfeld(), Signifikanzfeld(), Vergleichswertfeld(),
+                   InGruppe("Voraussetzung", Normalverteilungsfeld()),
+                   InGruppe("Voraussetzung", Normalverteilungsniveau("option3"))},
         .Hilfekontexte = {80, 81, 82},
         .Rechnen = &TT_Test_1::Rechnen,
     };

@@ -8,6 +8,7 @@
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/spearman.h"
 #include "kern/numerik/verteilungen.h"
+#include "kern/rechnung/optionsfelder.h"
 #include "kern/rechnung/voraussetzung.h"
 #include "kern/verfahren/beschreibung/deskriptiv.h"
 
@@ -67,30 +68,32 @@ int StellenAusFehler(long double se) {
 
 std::vector<Feldbeschreibung> Voraussetzungsfelder() {
     using A = Feldbeschreibung::Art;
-    return {
-        {.Name = "Normal", .Typ = A::Haken, .Beschriftung = "  Normalverteilung:", .Vorgabe = "an"},
-        {.Name = "option2",
-         .Beschriftung = "Signifikanzniveau",
-         .Vorgabe = "0.1",
-         .Freigabe = "Normal",
-         .Meldungsname = "Signifikanzniveau für Test auf Normalverteilung"},
-        {.Name = "Resi_unab", .Typ = A::Haken, .Beschriftung = "  Residuen unabhängig:", .Vorgabe = "an"},
-        {.Name = "option4",
-         .Beschriftung = "max. Abweichung von 2,0",
-         .Vorgabe = "0.5",
-         .Freigabe = "Resi_unab",
-         .Meldungsname = "Abweichung für Test auf Unabhängigkeit"},
-        {.Name = "Homo", .Typ = A::Haken, .Beschriftung = "  Homoskedastizität:", .Vorgabe = "an"},
-        {.Name = "option3",
-         .Beschriftung = "Signifikanzniveau",
-         .Vorgabe = "0.05",
-         .Freigabe = "Homo",
-         .Meldungsname = "Signifikanzniveau für Test auf Homoskedastizität"},
-        {.Name = "Ausr",
-         .Typ = A::Haken,
-         .Beschriftung = "  Keine Ausreißer:   Boxplot-Kriterien für extreme Ausreißer",
-         .Vorgabe = "an"},
-    };
+    return InGruppe(
+        "Voraussetzungen",
+        {
+            {.Name = "Normal", .Typ = A::Haken, .Beschriftung = "  Normalverteilung:", .Vorgabe = "an"},
+            {.Name = "option2",
+             .Beschriftung = "Signifikanzniveau",
+             .Vorgabe = "0.1",
+             .Freigabe = "Normal",
+             .Meldungsname = "Signifikanzniveau für Test auf Normalverteilung"},
+            {.Name = "Resi_unab", .Typ = A::Haken, .Beschriftung = "  Residuen unabhängig:", .Vorgabe = "an"},
+            {.Name = "option4",
+             .Beschriftung = "max. Abweichung von 2,0",
+             .Vorgabe = "0.5",
+             .Freigabe = "Resi_unab",
+             .Meldungsname = "Abweichung für Test auf Unabhängigkeit"},
+            {.Name = "Homo", .Typ = A::Haken, .Beschriftung = "  Homoskedastizität:", .Vorgabe = "an"},
+            {.Name = "option3",
+             .Beschriftung = "Signifikanzniveau",
+             .Vorgabe = "0.05",
+             .Freigabe = "Homo",
+             .Meldungsname = "Signifikanzniveau für Test auf Homoskedastizität"},
+            {.Name = "Ausr",
+             .Typ = A::Haken,
+             .Beschriftung = "  Keine Ausreißer:   Boxplot-Kriterien für extreme Ausreißer",
+             .Vorgabe = "an"},
+        });
 }
 
 Feldbeschreibung Nachkommafeld() {
@@ -104,25 +107,28 @@ Feldbeschreibung Nachkommafeld() {
 
 std::vector<Feldbeschreibung> Regressionszusatzfelder(const std::string& wertetabelle) {
     using A = Feldbeschreibung::Art;
-    return {
-        {.Name = "Pearson",
-         .Typ = A::Haken,
-         .Beschriftung = "  Korrelation und Bestimmtheitsmaß",
-         .Vorgabe = "an"},
-        {.Name = "Wertetabelle",
-         .Typ = A::Haken,
-         .Beschriftung = wertetabelle,
-         .Vorgabe = "an",
-         .Seite = "Wertetabelle"},
-        {.Name = "ANOVA", .Typ = A::Haken, .Beschriftung = "  Varianzanalyse", .Vorgabe = "aus"},
-        Nachkommafeld(),
-        {.Name = "Multiple_x",
-         .Typ = A::Auswahl,
-         .Beschriftung = "Gleichgroße Werte der unabhängigen Variablen",
-         .Eintraege = {"  Werte der abhängigen Variablen beibehalten",
-                       "  Werte der abhängigen Variablen ersetzen"},
-         .Vorgabe = "0"},
-    };
+    std::vector<Feldbeschreibung> felder =
+        InGruppe("Zusatzinformationen",
+                 {
+                     {.Name = "Pearson",
+                      .Typ = A::Haken,
+                      .Beschriftung = "  Korrelation und Bestimmtheitsmaß",
+                      .Vorgabe = "an"},
+                     {.Name = "Wertetabelle",
+                      .Typ = A::Haken,
+                      .Beschriftung = wertetabelle,
+                      .Vorgabe = "an",
+                      .Seite = "Wertetabelle"},
+                     {.Name = "ANOVA", .Typ = A::Haken, .Beschriftung = "  Varianzanalyse", .Vorgabe = "aus"},
+                 });
+    felder.push_back(Nachkommafeld());
+    felder.push_back({.Name = "Multiple_x",
+                      .Typ = A::Auswahl,
+                      .Beschriftung = "Gleichgroße Werte der unabhängigen Variablen",
+                      .Eintraege = {"  Werte der abhängigen Variablen beibehalten",
+                                    "  Werte der abhängigen Variablen ersetzen"},
+                      .Vorgabe = "0"});
+    return felder;
 }
 
 std::optional<Regressionsvoraussetzungen> VoraussetzungenLesen(Rechnung& r) {
