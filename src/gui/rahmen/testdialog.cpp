@@ -389,7 +389,9 @@ void Testdialog::OptionsfelderAufbauen() {
                 zeile->addWidget(feld);
                 zeile->addStretch();
                 if (box == haken.end()) ziel->addLayout(zeile);
-                FeldHinzufuegen(f.Name, [feld] { return feld->text().toStdString(); });
+                FeldHinzufuegen(
+                    f.Name, [feld] { return feld->text().toStdString(); },
+                    [feld](const std::string& wert) { feld->setText(QString::fromStdString(wert)); });
                 break;
             }
             case Feldbeschreibung::Art::Auswahl: {
@@ -409,7 +411,11 @@ void Testdialog::OptionsfelderAufbauen() {
                     spalte->addWidget(k);
                 }
                 if (!imKasten) ziel->addWidget(gruppe);
-                FeldHinzufuegen(f.Name, [knoepfe] { return std::to_string(knoepfe->checkedId()); });
+                FeldHinzufuegen(
+                    f.Name, [knoepfe] { return std::to_string(knoepfe->checkedId()); },
+                    [knoepfe](const std::string& wert) {
+                        if (auto* k = knoepfe->button(std::atoi(wert.c_str()))) k->setChecked(true);
+                    });
                 break;
             }
             case Feldbeschreibung::Art::Haken: {
@@ -420,7 +426,9 @@ void Testdialog::OptionsfelderAufbauen() {
                 zeile->addWidget(k);
                 ziel->addLayout(zeile);
                 haken[f.Name] = {k, zeile};
-                FeldHinzufuegen(f.Name, [k] { return std::string(k->isChecked() ? "an" : "aus"); });
+                FeldHinzufuegen(
+                    f.Name, [k] { return std::string(k->isChecked() ? "an" : "aus"); },
+                    [k](const std::string& wert) { k->setChecked(wert == "an"); });
                 break;
             }
         }
@@ -444,8 +452,10 @@ void Testdialog::ErgebnisseiteAnHaken(const QString& haken, int i) {
     zeigen(k->isChecked());
 }
 
-void Testdialog::FeldHinzufuegen(const std::string& name, std::function<std::string()> leser) {
+void Testdialog::FeldHinzufuegen(const std::string& name, std::function<std::string()> leser,
+                                 std::function<void(const std::string&)> setzer) {
     felder_[name] = std::move(leser);
+    if (setzer) feldsetzer_[name] = std::move(setzer);
 }
 
 void Testdialog::RueckfragenSetzen(std::unique_ptr<Rueckfragen> fragen) {
@@ -609,6 +619,9 @@ void Testdialog::ErgebnisZeigen(const Ergebnis& ergebnis) {
         if (inhalt.Spalten() != g->Spalten() || inhalt.Zeilen() != g->Zeilen()) continue;
         g->Modell()->Aendern({1, 1, g->Spalten(), g->Zeilen()}, [&](vek::Tabelle& t) { t = inhalt; });
     }
+    // Option fields the computation set anew (an impossible standardisation chooses the original values).
+    for (const auto& [name, wert] : ergebnis.Optionsfelder)
+        if (const auto s = feldsetzer_.find(name); s != feldsetzer_.end()) s->second(wert);
     QStringList zeilen;
     zeilen.reserve(static_cast<qsizetype>(ergebnis.Zeilen.size()));
     for (const auto& z : ergebnis.Zeilen) zeilen << QString::fromStdString(z);

@@ -58,8 +58,10 @@ public:
 
     // A further page (e.g. "Grafik"), before the result-grid pages; returns its index.
     int SeiteHinzufuegen(QWidget* seite, const QString& titel);
-    // An option field read at each computation (edit text, radio index, "an"/"aus").
-    void FeldHinzufuegen(const std::string& name, std::function<std::string()> leser);
+    // An option field read at each computation (edit text, radio index, "an"/"aus"), and set in that
+    // form when a computation sets it anew (Ergebnis::Optionsfelder).
+    void FeldHinzufuegen(const std::string& name, std::function<std::string()> leser,
+                         std::function<void(const std::string&)> setzer = {});
     // The option fields as they stand now, declared as the procedure declares them.
     Felder Optionsfelder() const;
 
@@ -157,6 +159,8 @@ private:
     Gitter* aktiv_ = nullptr;
     QVBoxLayout* optionslayout_ = nullptr;
     std::map<std::string, std::function<std::string()>> felder_;
+    std::map<std::string, std::function<void(const std::string&)>>
+        feldsetzer_;  // for Ergebnis::Optionsfelder
     std::unique_ptr<Rueckfragen> fragen_;
     bool vergraut_ = false;
     bool gezeigt_ = false;

@@ -143,7 +143,13 @@ Ergebnis Rechnung::Ende() {
     ergebnis.Zeilen = Abgeben();
     ergebnis.Seite = seite_;
     ergebnis.Eingabetabellen = std::move(umgeschrieben_);
+    ergebnis.Optionsfelder = std::move(gesetzt_);
     return ergebnis;
+}
+
+void Rechnung::FeldSetzen(const std::string& name, std::string wert) {
+    Feld(name);  // a field the procedure does not declare is its fault
+    gesetzt_[name] = std::move(wert);
 }
 
 std::string Tabellenbeschreibung::Zeilenbeschriftung(int i) const {

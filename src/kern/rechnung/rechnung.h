@@ -108,6 +108,9 @@ struct Ergebnis {
     // Input grids the computation rewrote, by grid number from 1 (the form of the data not used, made
     // from the form used); the front ends put them into their grids, also after a refused input.
     std::map<int, Tabelle> Eingabetabellen;
+    // Option fields the computation set anew, by name, in the form Felder holds them (the index of a
+    // radio group, a text, "an"/"aus"); the dialog shows them.
+    std::map<std::string, std::string> Optionsfelder;
 };
 
 struct Verfahren;
@@ -171,6 +174,8 @@ public:
     void SeiteBehalten() { seite_ = SeiteUnveraendert; }
     // Grid `tabelle` (from 1) rewritten with `inhalt`; it stays rewritten whatever follows.
     void TabelleUmschreiben(int tabelle, Tabelle inhalt) { umgeschrieben_[tabelle] = std::move(inhalt); }
+    // Option field `name` (declared) set to `wert` in the dialog once the computation is over.
+    void FeldSetzen(const std::string& name, std::string wert);
 
     // The result: the report and the page to show ("Ergebnis", or the page of a refused input).
     Ergebnis Ende();
@@ -186,6 +191,7 @@ private:
     Zeitlimit zeitlimit_;
     int seite_ = SeiteErgebnis;
     std::map<int, Tabelle> umgeschrieben_;
+    std::map<std::string, std::string> gesetzt_;
 };
 
 // Description of a grid of a dialog.

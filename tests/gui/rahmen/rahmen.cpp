@@ -22,6 +22,7 @@ using namespace vek;
 namespace {
 
 Eingabe letzteEingabe;
+const Verfahren* VerfahrenZumTest = nullptr;
 
 // One column, one level field; "abbruch" in the first cell fails numerically.
 Verfahren Probe() {
@@ -128,6 +129,29 @@ private slots:
         knoepfe[0]->click();
         QCOMPARE(g.Optionsfelder().Text("Wahl"), std::string("0"));
         QCOMPARE(g.Optionsfelder().Text("option2"), std::string("0,1"));  // shown with the locale's separator
+    }
+
+    // A computation that sets an option field anew: the dialog shows the new value.
+    void FeldNachDerRechnung() {
+        Verfahren v = Probe();
+        v.Felder.push_back({.Name = "Wahl",
+                            .Typ = Feldbeschreibung::Art::Auswahl,
+                            .Beschriftung = "Wahl",
+                            .Eintraege = {"  eins", "  zwei"},
+                            .Vorgabe = "1"});
+        v.Rechnen = [](const Eingabe& e, Rueckfragen& fragen) {
+            Rechnung r(e, fragen, *VerfahrenZumTest);
+            r.FeldSetzen("Wahl", "0");
+            r.FeldSetzen("option1", "0,1");
+            return r.Ende();
+        };
+        VerfahrenZumTest = &v;
+        Testdialog g(v);
+        g.RueckfragenSetzen(std::make_unique<VorgegebeneAntworten>(std::vector<std::string>{}));
+        g.Tabelle(0)->model()->setData(g.Tabelle(0)->model()->index(0, 0), QStringLiteral("3"));
+        g.findChild<QPushButton*>("RechnenBtn")->click();
+        QTRY_COMPARE(g.Optionsfelder().Text("Wahl"), std::string("0"));
+        QCOMPARE(g.Optionsfelder().Text("option1"), std::string("0,1"));
     }
 
     void RechnenEndeZuEnde() {

@@ -372,7 +372,10 @@ Ergebnis TLms::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
                      .Total = total,
                      .R = *R,
                      .Standardisieren = r.Index("Berechnung") == 1};
+    const bool standardisieren = aufruf.Standardisieren;
     const LmsErgebnis lms = LmsRegression(x, y, aufruf, r, r.Limit());
+    // An impossible standardisation leaves "mit Originalwerten" chosen.
+    if (standardisieren && !aufruf.Standardisieren) r.FeldSetzen("Berechnung", "0");
     r.Zeilen(lms.Zeilen, 1, lms.vollstaendig ? 13 : 5);
     Ergebnis e = r.Ende();
     if (!lms.vollstaendig) return e;

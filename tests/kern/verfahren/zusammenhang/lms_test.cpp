@@ -181,6 +181,16 @@ Robustes Bestimmtheitsmaß R² = 1,000)"));
     EXPECT_EQ(d.Linienreihen.at(0).Punkte, (std::vector<Punkt>{{1, 2.0}, {12, 24.2}}));
 }
 
+TEST(TLms, UnmoeglicheStandardisierungWaehltDieOriginalwerte) {
+    // More than half of the x equal: the dialog chooses "mit Originalwerten" again afterwards.
+    test::Lauf lauf("Lms", {"1", "1", "1", "2", "3"}, {"1", "2", "3", "4", "5"}, {"ok"});
+    lauf.Feld("Berechnung", "1");
+    EXPECT_EQ(lauf.Rechnen().Optionsfelder, (std::map<std::string, std::string>{{"Berechnung", "0"}}));
+    test::Lauf moeglich("Lms", Texte(X), Texte(Y), {"ok"});
+    moeglich.Feld("Berechnung", "1");
+    EXPECT_TRUE(moeglich.Rechnen().Optionsfelder.empty());
+}
+
 TEST(TLms, DreiPunkteEinZufallspaarUndEingabefehler) {
     test::Lauf eins("Lms", {"1", "2", "3"}, {"1", "3", "2"}, {"1"});
     const Ergebnis e = eins.Rechnen();
