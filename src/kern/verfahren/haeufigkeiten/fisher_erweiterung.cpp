@@ -28,8 +28,8 @@ struct Pfad {
     std::uint64_t anzahl;  // a bundle that would pass 2^64 - 1 is continued by a second one
 };
 
-// Counts of partial tables of one half and their sums: below 2^128, as the engine takes no half
-// with more partial tables (GroesseHaelfte).
+// Sums of the counts of bundles: below 2^89, as every bundle counts fewer than 2^64 partial tables and
+// the memory bound keeps fewer than 2^25 bundles.
 using Teilzahl = unsigned __int128;
 
 Zaehler Gross(Teilzahl n) {
@@ -110,8 +110,9 @@ public:
         for (std::size_t k = 0; k < c_; ++k) vor_[k + 1] = vor_[k] + R_[k];
     }
 
+    // ln C(n, k) for 0 <= k <= n <= N.
     long double LnC(std::int64_t n, std::int64_t k) const {
-        return lnFak_[Ix(n)] - lnFak_[Ix(k)] - lnFak_[Ix(n - k)];
+        return lnFak_.at(Ix(n)) - lnFak_.at(Ix(k)) - lnFak_.at(Ix(n - k));
     }
 
     // The completions of every node (k, s): the largest and smallest remaining log-product and their
@@ -174,7 +175,8 @@ public:
         // A front bundle whose completions (categories tiefe..c-1) all count: each of them counts, and
         // their products sum to C(rest, m - t) (Vandermonde).
         const auto vorneGezaehlt = [&](std::size_t tiefe) {
-            return [&, tiefe](std::int64_t t, long double l, long double skala, Teilzahl n, long double gewicht) {
+            return [&, tiefe](std::int64_t t, long double l, long double skala, Teilzahl n,
+                              long double gewicht) {
                 kGross += Gross(n) * anzahl_[Knoten(tiefe, t)];
                 summe += gewicht * Anteil(skala + l + LnC(rest_[tiefe], m_ - t) - lnGesamt_);
             };
@@ -192,30 +194,22 @@ public:
         std::vector<long double> uGewicht((c_ + 1) * breite_, 0.0L);
         std::vector<long double> obenH(breite_), untenH(breite_);
         std::size_t f = 0, b = c_;  // the front holds categories 0..f-1, the back b..c-1
-        long double bitsVorne = 0, bitsHinten = 0;
         Schrittmass massVorne, massHinten;
         while (f + 1 < b) {
             limit_.Fortschritt(static_cast<double>(f + c_ - b) / static_cast<double>(c_));
             // The work of a step: the bundles arriving at the next stage, estimated from the half's
             // last step (arrivals per bundle, scaled by the counts of the next category).
             const auto arbeit = [&](const Stufe& st, std::size_t naechsteKat, const Schrittmass& mass) {
-                const long double faktor =
-                    mass.vorher == 0 ? static_cast<long double>(R_[naechsteKat] + 1)
-                                     : static_cast<long double>(mass.ankommend) / static_cast<long double>(mass.vorher) *
-                                           static_cast<long double>(R_[naechsteKat] + 1) /
-                                           static_cast<long double>(mass.zahl + 1);
+                const long double faktor = mass.vorher == 0
+                                               ? static_cast<long double>(R_[naechsteKat] + 1)
+                                               : static_cast<long double>(mass.ankommend) /
+                                                     static_cast<long double>(mass.vorher) *
+                                                     static_cast<long double>(R_[naechsteKat] + 1) /
+                                                     static_cast<long double>(mass.zahl + 1);
                 return static_cast<long double>(st.pfade.size()) * faktor;
             };
             const bool vorn = arbeit(vorne, f, massVorne) <= arbeit(hinten, b - 1, massHinten);
             const std::size_t j = vorn ? f : b - 1;
-            long double& bits = vorn ? bitsVorne : bitsHinten;
-            bits += std::log2(static_cast<long double>(R_[j] + 1));
-            // Fewer than 2^126 partial tables per half: the sums of bundle counts fit Teilzahl. A half
-            // with more could not be held anyway.
-            if (bits >= 126) {
-                speicherVoll_ = true;
-                return false;
-            }
             if (vorn) {
                 const std::size_t z = Knoten(f + 1, 0);
                 const bool gleich = f > 0 && R_[f] == R_[f - 1];
@@ -328,7 +322,8 @@ private:
                 const std::size_t sicher = BisWert(erster, n, grenze - l - oben[t]);
                 const std::size_t ende = std::max(sicher, BisWert(erster, n, grenze - l - unten[t]));
                 if (sicher > 0)
-                    gezaehlt(static_cast<std::int64_t>(t), l, skala_, kumAnzahl_[sicher], kumGewicht_[sicher]);
+                    gezaehlt(static_cast<std::int64_t>(t), l, skala_, kumAnzahl_[sicher],
+                             kumGewicht_[sicher]);
                 if (ende > sicher) band(t, l, erster, sicher, ende);
                 if (!Takt(ende - sicher)) return false;
             }
@@ -409,7 +404,9 @@ private:
             for (std::size_t g = 0; g + 1 < grenzen_.size(); g += 2) {
                 const auto a = puffer_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g]);
                 const auto b = puffer_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g + 1]);
-                const auto e = g + 2 < grenzen_.size() ? puffer_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g + 2]) : b;
+                const auto e = g + 2 < grenzen_.size()
+                                   ? puffer_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g + 2])
+                                   : b;
                 std::merge(a, b, b, e, puffer2_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g]), kleiner);
                 neueGrenzen_.push_back(grenzen_[g]);
             }
@@ -471,7 +468,8 @@ private:
     template <class Gezaehlt>
     bool Vervollstaendigen(std::size_t h, const Stufe& jetzt, long double grenze, Gezaehlt gezaehlt,
                            Produktsumme& k, Zaehler& kGross, long double& summe) {
-        const auto band = [&](std::size_t t, long double l, const Pfad* erster, std::size_t von, std::size_t bis) {
+        const auto band = [&](std::size_t t, long double l, const Pfad* erster, std::size_t von,
+                              std::size_t bis) {
             const std::size_t r = Ix(m_) - t;
             const Pfad* hErster = hinten_.Erster(r);
             const std::size_t hn = hinten_.Groesse(r);
@@ -532,13 +530,15 @@ private:
         hKumAnzahl_.assign(gesamt, 0);
         hKumGewicht_.assign(gesamt, 0.0);
         for (std::size_t r = 0; r < breite_; ++r) {
+            if (hinten_.Groesse(r) == 0) continue;  // r may exceed the back's total: no C(rest_b, r)
             const Pfad* erster = hinten_.Erster(r);
             const std::size_t o = hinten_.anfang[r] + r;
             const long double skala = LnC(rest_[b], static_cast<std::int64_t>(r));
             for (std::size_t i = 0; i < hinten_.Groesse(r); ++i) {
                 hKumAnzahl_[o + i + 1] = hKumAnzahl_[o + i] + erster[i].anzahl;
-                hKumGewicht_[o + i + 1] = hKumGewicht_[o + i] + static_cast<double>(erster[i].anzahl) *
-                                                                    std::exp(static_cast<double>(erster[i].v - skala));
+                hKumGewicht_[o + i + 1] =
+                    hKumGewicht_[o + i] + static_cast<double>(erster[i].anzahl) *
+                                              std::exp(static_cast<double>(erster[i].v - skala));
             }
         }
         hUntenAnzahl_.assign(breite_, Zaehler{});
@@ -552,8 +552,9 @@ private:
                 if (uAnzahl[hier].Null()) continue;
                 for (std::int64_t d = 0; d <= std::min(breiteZ, m_ - q); ++d) {
                     hUntenAnzahl_[Ix(q + d)] += uAnzahl[hier] * z[Ix(d)];
-                    hUntenGewicht_[Ix(q + d)] += uGewicht[hier] * Anteil(LnC(rest_[j], q) + LnC(vor_[j] - vor_[b], d) -
-                                                                          LnC(rest_[b], q + d));
+                    hUntenGewicht_[Ix(q + d)] +=
+                        uGewicht[hier] *
+                        Anteil(LnC(rest_[j], q) + LnC(vor_[j] - vor_[b], d) - LnC(rest_[b], q + d));
                 }
                 if (!Takt(Ix(breiteZ))) return false;
             }
@@ -579,8 +580,8 @@ private:
     std::vector<long double> maxR_, minR_;  // completions of node (k, s) by categories k..c-1
     std::vector<Zaehler> anzahl_;
     std::vector<long double> vorMax_, vorMin_;  // partial tables of categories 0..j-1, node (j, s)
-    std::size_t gespeichert_ = 0;  // bundles held
-    std::size_t ankommend_ = 0;    // bundles arriving at the last step's stage
+    std::size_t gespeichert_ = 0;               // bundles held
+    std::size_t ankommend_ = 0;                 // bundles arriving at the last step's stage
     bool speicherVoll_ = false;
     std::uint32_t takt_ = 0;
     long double lnGesamt_ = 0;

@@ -92,9 +92,11 @@ TEST(FisherErweiterung, TausendBeobachtungenGegenSimulation) {
         double p;
     } faelle[] = {
         {{388, 5, 6, 5, 2, 4, 5, 2, 3, 3, 5, 8, 4, 6, 3, 6, 4, 5, 5, 4},
-         {422, 5, 4, 5, 8, 6, 5, 8, 7, 7, 5, 2, 6, 4, 7, 4, 6, 5, 5, 6}, 0.6083354},
+         {422, 5, 4, 5, 8, 6, 5, 8, 7, 7, 5, 2, 6, 4, 7, 4, 6, 5, 5, 6},
+         0.6083354},
         {{246, 94, 46, 20, 14, 16, 10, 5, 6, 4, 2, 3, 3, 0, 1, 1, 1, 1, 0, 1},
-         {254, 106, 54, 30, 26, 14, 10, 10, 4, 4, 4, 2, 1, 3, 2, 1, 1, 0, 1, 0}, 0.7733792},
+         {254, 106, 54, 30, 26, 14, 10, 10, 4, 4, 4, 2, 1, 3, 2, 1, 1, 0, 1, 0},
+         0.7733792},
     };
     for (const auto& f : faelle) {
         Umgebung u;
@@ -102,6 +104,20 @@ TEST(FisherErweiterung, TausendBeobachtungenGegenSimulation) {
         ASSERT_TRUE(e.Gezaehlt());
         EXPECT_NEAR(static_cast<double>(e.p), f.p, 4 * std::sqrt(f.p * (1 - f.p) / 1e6)) << f.p;
     }
+}
+
+TEST(FisherErweiterung, ExtremeTafelGrosserSummen) {
+    // 2 x 6, every category total 1750, the observed table the least probable: only the 20 tables that
+    // fill 3 of the 6 categories entirely share its probability. The back holds no category then (it
+    // once read factorials out of range and crashed). T by exact integer arithmetic in Python:
+    //   p = [1]; for _ in range(6): p = [sum(p[i - x] for x in range(1751) if 0 <= i - x < len(p))
+    //                                    for i in range(len(p) + 1750)]; print(p[5250])
+    Umgebung u;
+    const Fisherergebnis e = u.Rechnen({1750, 1750, 1750, 0, 0, 0}, {0, 0, 0, 1750, 1750, 1750});
+    ASSERT_TRUE(e.Gezaehlt());
+    EXPECT_EQ(e.Tafeln.Text(), "9053020093365851");
+    EXPECT_EQ(e.Extreme, Zaehler(20));
+    EXPECT_LT(e.p, 1e-300L);
 }
 
 TEST(FisherErweiterung, Berichtszeilen) {
@@ -166,7 +182,8 @@ TEST(FisherErweiterung, ZaehlerUeber128BitAufDemBand) {
     // The observed table at the mode: every table counts. One count moved from a category to another:
     // only the mode is more probable, and the 380 tables of that kind tie with the observed one
     // through other products, so K = T - 1 (bundle counts and prefix sums far beyond 64 bits).
-    const Zaehler T = Zaehler(2558747920342543912ULL) * Zaehler(1000000000000000ULL) + Zaehler(212114882657991ULL);
+    const Zaehler T =
+        Zaehler(2558747920342543912ULL) * Zaehler(1000000000000000ULL) + Zaehler(212114882657991ULL);
     std::vector<std::int64_t> a(20, 30), b(20, 30);
     Umgebung u;
     const Fisherergebnis mitte = u.Rechnen(a, b);
