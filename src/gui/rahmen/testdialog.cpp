@@ -582,8 +582,8 @@ void Testdialog::RechnenBtnClick() {
 }
 
 QButtonGroup* Testdialog::Auswahlgruppe(const std::string& name) const {
-    auto* gruppe = TabSheet2->findChild<QGroupBox*>(QString::fromStdString(name));
-    return gruppe ? gruppe->findChild<QButtonGroup*>() : nullptr;
+    // By its own name: a radio group inside a group box of fields shares that box with others.
+    return TabSheet2->findChild<QButtonGroup*>(QString::fromStdString(name));
 }
 
 void Testdialog::AuswahlZeigen(const std::string& feld, int index) {

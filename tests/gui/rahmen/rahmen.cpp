@@ -1,6 +1,7 @@
 // The test dialog frame with a small procedure: computing end to end, greying, the error box of a
 // numerical failure, the close question, saving the report, the window keys.
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QFile>
 #include <QGroupBox>
@@ -112,7 +113,10 @@ private slots:
              .Vorgabe = "1",
              .Gruppe = "Berechnung"},
             {.Name = "Resi", .Typ = A::Haken, .Beschriftung = "  Residuen", .Gruppe = "Zusatzinformationen"}};
-        Testdialog g(v);
+        struct Offen : Testdialog {
+            using Testdialog::Auswahlgruppe;
+            using Testdialog::Testdialog;
+        } g(v);
         QStringList titel;
         for (auto* box : g.Optionsseite()->findChildren<QGroupBox*>()) titel << box->title();
         QCOMPARE(titel, (QStringList{"Voraussetzungen", "Berechnung", "Zusatzinformationen"}));
@@ -128,6 +132,7 @@ private slots:
         QCOMPARE(knoepfe.size(), 2);
         knoepfe[0]->click();
         QCOMPARE(g.Optionsfelder().Text("Wahl"), std::string("0"));
+        QCOMPARE(g.Auswahlgruppe("Wahl")->checkedId(), 0);
         QCOMPARE(g.Optionsfelder().Text("option2"), std::string("0,1"));  // shown with the locale's separator
     }
 
