@@ -4,7 +4,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/pakete.sh
 build="${VEK_BUILD:-build}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# ccache, when installed, keeps compiled objects across build folders and clean clones.
+starter=()
+if command -v ccache >/dev/null; then
+  starter=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${starter[@]}" >/dev/null
 # When a library gains its first Qt header, CMake rewrites the moc settings but the moc step may
 # not notice; start that step afresh for every target whose settings differ from those of its last
 # build. Compared without the list of CMake files read, which differs after the very first configure

@@ -1,9 +1,8 @@
 #include "kern/bericht/zahlformat.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace vek {
 namespace {
@@ -20,13 +19,22 @@ struct Dezimalzahl {
 Dezimalzahl Zerlegen(long double wert, int stellen, int nachkomma) {
     Dezimalzahl d;
     if (wert == 0) return d;
+    // d.ddddddddddddddddde±x, correctly rounded and in the C convention whatever the process locale
+    // (printf would write the C library's decimal point, which QApplication sets to the user's).
     char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.17Le", std::fabs(wert));  // d.ddddddddddddddddde±x
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, std::fabs(wert),
+                                    std::chars_format::scientific, 17).ptr;
     std::string ziffern;
     const char* c = puffer;
-    for (; *c != 'e'; ++c)
+    for (; c != ende && *c != 'e'; ++c)
         if (*c != '.') ziffern += *c;
-    int exponent = std::atoi(c + 1) + 1;
+    int exponent = 0;
+    if (c != ende) {
+        ++c;
+        if (c != ende && *c == '+') ++c;  // from_chars takes no plus sign
+        std::from_chars(c, ende, exponent);
+    }
+    ++exponent;
 
     const long anzahl = std::min<long>(stellen, static_cast<long>(exponent) + nachkomma);
     if (anzahl < 0) return d;

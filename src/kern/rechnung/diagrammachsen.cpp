@@ -1,8 +1,8 @@
 #include "kern/rechnung/diagrammachsen.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "kern/rechnung/rechnung.h"
@@ -45,9 +45,12 @@ bool Endlich(double a, double b) { return std::isfinite(a) && std::isfinite(b); 
 }  // namespace
 
 std::string Achsenzahl(double wert, int nachkomma, char dezimaltrenner) {
-    char puffer[400];
-    std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, wert);
-    std::string text = puffer;
+    // Fixed-point in the C convention whatever the process locale; 309 digits before the point and
+    // at most 1074 after it fit.
+    char puffer[1500];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed,
+                                              std::clamp(nachkomma, 0, 1074));
+    std::string text(puffer, fehler == std::errc() ? ende : puffer);
     if (text.find_first_not_of("-0.") == std::string::npos && text.front() == '-') text.erase(0, 1);
     std::replace(text.begin(), text.end(), '.', dezimaltrenner);
     return text;

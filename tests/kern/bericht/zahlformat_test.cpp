@@ -6,10 +6,38 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <limits>
+#include <string>
+
+#include "kern/eingabe/zahl_lesen.h"
+#include "kern/rechnung/diagrammachsen.h"
 
 namespace vek {
 namespace {
+
+// The tables below run under each of these C-library locales, set as QApplication sets the user's:
+// formatting and parsing must not follow setlocale (de_DE writes a decimal comma in printf).
+class InLocale : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        vorher_ = std::setlocale(LC_ALL, nullptr);
+        ASSERT_NE(std::setlocale(LC_ALL, GetParam()), nullptr)
+            << GetParam() << " fehlt: bash scripts/pakete.sh erzeugt de_DE.UTF-8 und en_US.UTF-8";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, vorher_.c_str()); }
+
+private:
+    std::string vorher_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, InLocale, ::testing::Values("C", "de_DE.UTF-8", "en_US.UTF-8"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             for (char& c : n)
+                                 if (c == '.' || c == '-') c = '_';
+                             return n;
+                         });
 
 struct FestFall {
     long double wert;
@@ -17,7 +45,7 @@ struct FestFall {
     const char* deutsch;
 };
 
-TEST(Festkomma, RundungUndForm) {
+TEST_P(InLocale, FestkommaRundungUndForm) {
     const FestFall faelle[] = {
         // error probabilities, P = D = 6
         {4.9e-7, 6, 6, "0,000000"},
@@ -57,7 +85,7 @@ TEST(Festkomma, RundungUndForm) {
             << static_cast<double>(f.wert) << " P=" << f.stellen << " D=" << f.nachkomma;
 }
 
-TEST(Festkomma, EnglischerDezimalpunktUndSonderwerte) {
+TEST_P(InLocale, FestkommaEnglischerDezimalpunktUndSonderwerte) {
     EXPECT_EQ(Festkomma(-12.25, 10, 3, '.'), "-12.250");
     EXPECT_EQ(Festkomma(1234567890123456.0, 10, 3, '.'), "1.23456789E+15");
     EXPECT_EQ(Festkomma(4.9e-7, 6, 6, '.'), "0.000000");
@@ -65,7 +93,7 @@ TEST(Festkomma, EnglischerDezimalpunktUndSonderwerte) {
     EXPECT_EQ(Festkomma(-std::numeric_limits<double>::infinity(), 10, 3, ','), "-INF");
 }
 
-TEST(Allgemein, HoechstensFuenfzehnStellen) {
+TEST_P(InLocale, AllgemeinHoechstensFuenfzehnStellen) {
     struct Fall {
         long double wert;
         const char* deutsch;
@@ -92,7 +120,20 @@ TEST(Allgemein, HoechstensFuenfzehnStellen) {
     }
 }
 
-TEST(Zahlformat, PruefgroesseUndIrrtumAusDenOptionen) {
+// Axis labels and the parsing of typed numbers: the program's separator only.
+TEST_P(InLocale, AchsenzahlUndZahlLesen) {
+    EXPECT_EQ(Achsenzahl(-1.25, 2, ','), "-1,25");
+    EXPECT_EQ(Achsenzahl(1234.5, 1, '.'), "1234.5");
+    EXPECT_EQ(Achsenzahl(1e-300, 2, ','), "0,00");
+    Formateinstellungen de, en;
+    en.Dezimaltrenner = '.';
+    EXPECT_EQ(ZahlLesen("12,842", de), 12.842);
+    EXPECT_EQ(ZahlLesen("12.842", en), 12.842);
+    EXPECT_EQ(ZahlLesen("12.842", de), std::nullopt);
+    EXPECT_EQ(ZahlLesen("-1,5E-3", de), -1.5e-3);
+}
+
+TEST_P(InLocale, PruefgroesseUndIrrtumAusDenOptionen) {
     GlobaleOptionen optionen;
     optionen.NachkommaPruef = 3;
     optionen.NachkommaIrrtum = 6;

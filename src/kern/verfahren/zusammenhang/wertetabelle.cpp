@@ -52,7 +52,7 @@ Wertetabelle WertetabelleFuellen(const std::vector<std::string>& xTexte, long do
         w.Tafel.Setzen(1, static_cast<int>(i) + 1, werte[i].second);
         w.Tafel.Setzen(2, static_cast<int>(i) + 1, y);
         if (i == 0 || i + 1 == werte.size())
-            w.Linie.push_back({werte[i].first, ZahlLesen(y, format).value_or(0)});
+            w.Linie.push_back({werte[i].first, static_cast<double>(a + b * werte[i].first)});
     }
     return w;
 }

@@ -26,7 +26,7 @@ int YNachkommastellen(const Tabelle& daten, int spalte, int n, const Formateinst
 
 struct Wertetabelle {
     Tabelle Tafel;
-    std::vector<Punkt> Linie;  // the first and the last row as written
+    std::vector<Punkt> Linie;  // the line at the first and the last x, from a and b (not from the text)
 };
 
 // Column 1: the x texts sorted by value, identical texts kept once; column 2: a + b x, fixed-point with
