@@ -1,10 +1,13 @@
 # Reference counts for the exact permutation tests of two samples, written independently of the C++
 # code. Run: Rscript tests/referenz/randomisierung.R
-# For every rearrangement the statistic S is compared with the observed D (ties within 1e-9):
-# K = #(S >= D - 1e-9), L = #(S <= D + 1e-9), M = #(|S| >= |D| - 1e-9) (for the variance ratio the
-# two-sided size is larger/smaller), N = number of rearrangements.
+# For every rearrangement the statistic S is compared with the observed D, ties by the program's rule:
+# K = #(S >= D - tol), L = #(S <= D + tol), M = #(|S| >= |D| - tol) (for the variance ratio the
+# two-sided size is larger/smaller), N = number of rearrangements. tol is 1e-13 of the data's largest
+# |x| for statistics in the data's unit, 1e-13 of that times the largest |x - mean| for the variance
+# difference, and 1e-9 for statistics without a unit (placements, variance ratio, t[R]).
 suppressMessages(library(coin))
 tol <- 1e-9
+rel <- 1e-13
 
 # Quartiles: the medians of the lower and upper half, the middle value left out for odd n.
 iqr <- function(z) {
@@ -13,9 +16,15 @@ iqr <- function(z) {
   median(z[(m - h + 1):m]) - median(z[1:h])
 }
 placement_diff <- function(x, y) {
-  px <- sapply(x, function(v) sum(y < v - tol) + 0.5 * sum(abs(y - v) <= tol))
-  py <- sapply(y, function(v) sum(x < v - tol) + 0.5 * sum(abs(x - v) <= tol))
+  g <- rel * max(abs(c(x, y)))
+  px <- sapply(x, function(v) sum(y < v - g) + 0.5 * sum(abs(y - v) <= g))
+  py <- sapply(y, function(v) sum(x < v - g) + 0.5 * sum(abs(x - v) <= g))
   mean(px) - mean(py)
+}
+# The tolerance of statistic k (0-based) for the pooled values v.
+tol_k <- function(k, v) {
+  m <- max(abs(v))
+  switch(k + 1, rel * m, rel * m, tol, tol, rel * m * max(abs(v - mean(v))), rel * m)
 }
 stat <- list(
   function(x, y) c(mean(x) - mean(y), abs(mean(x) - mean(y))),
@@ -25,7 +34,7 @@ stat <- list(
   function(x, y) c(var(x) - var(y), abs(var(x) - var(y))),
   function(x, y) c(iqr(x) - iqr(y), abs(iqr(x) - iqr(y))))
 
-counts <- function(S, Sz, D, Dz) c(sum(S >= D - tol), sum(S <= D + tol), sum(Sz >= Dz - tol), length(S))
+counts <- function(S, Sz, D, Dz, tol) c(sum(S >= D - tol), sum(S <= D + tol), sum(Sz >= Dz - tol), length(S))
 
 unpaired <- function(name, x, y) {
   v <- c(x, y); n1 <- length(x); N <- length(v)
@@ -34,9 +43,8 @@ unpaired <- function(name, x, y) {
     f <- stat[[k + 1]]
     obs <- f(x, y)
     all <- apply(splits, 2, function(i) f(v[i], v[-i]))
-    cat(sprintf('        {"%s", %d, {%d, %d, %d, %d}},\n', name, k,
-                counts(all[1, ], all[2, ], obs[1], obs[2])[1], counts(all[1, ], all[2, ], obs[1], obs[2])[2],
-                counts(all[1, ], all[2, ], obs[1], obs[2])[3], counts(all[1, ], all[2, ], obs[1], obs[2])[4]))
+    r <- counts(all[1, ], all[2, ], obs[1], obs[2], tol_k(k, v))
+    cat(sprintf('        {"%s", %d, {%d, %d, %d, %d}},\n', name, k, r[1], r[2], r[3], r[4]))
   }
 }
 
@@ -80,10 +88,11 @@ F2 <- c(14.087784697384436, 8.5164727902299155, 13.206894680782566, 12.965544713
         9.813321333553116, 12.624819779921587)
 coin_counts("F", F1, F2)
 # Without ties the statistics of 1.17e9 splits lie about 1e-8 apart, and coin's ties reach further
-# than 1e-9 (it counts 6 and 7 splits more). All splits, by the subset sums of the first 16 and the
-# last 17 values, with ties within 1e-9 (13 s):
+# than the program's (it counts 7 and 8 splits more). All splits, by the subset sums of the first 16
+# and the last 17 values, with the program's ties (13 s):
 halves_mean <- function(name, x, y) {
   v <- c(x, y); n1 <- length(x); n2 <- length(y); N <- n1 + n2; h <- N %/% 2
+  tol <- tol_k(0, v)
   Tot <- sum(v); D <- mean(x) - mean(y)
   sums <- function(w) lapply(0:length(w), function(k) if (k == 0) 0 else combn(length(w), k, function(i) sum(w[i])))
   A <- sums(v[1:h]); B <- sums(v[(h + 1):N])
@@ -107,13 +116,13 @@ paired <- function(name, x, y) {
   # central location: sum of the signed |d|
   S <- apply(pat, 1, function(p) sum(ifelse(p, -abs(d), abs(d))))
   D <- sum(d)
-  r <- counts(S, abs(S), D, abs(D))
+  r <- counts(S, abs(S), D, abs(D), rel * max(abs(c(x, y))))
   cat(sprintf('        {"%s", 0, {%d, %d, %d, %d}},\n', name, r[1], r[2], r[3], r[4]))
   # spread: Pitman-Morgan t of the two rows after exchanging
   tR <- function(a, b) sqrt(n - 2) * (var(a) - var(b)) / (2 * sqrt(var(a) * var(b) * (1 - cor(a, b)^2)))
   S <- apply(pat, 1, function(p) tR(ifelse(p, y, x), ifelse(p, x, y)))
   D <- tR(x, y)
-  r <- counts(S, abs(S), D, abs(D))
+  r <- counts(S, abs(S), D, abs(D), tol)
   cat(sprintf('        {"%s", 1, {%d, %d, %d, %d}},   // t[R] = %.15g\n', name, r[1], r[2], r[3], r[4], D))
 }
 P1 <- c(1.83, 0.50, 1.62, 2.48, 1.68, 1.88, 1.55, 3.06, 1.30, 2.2)
@@ -133,7 +142,8 @@ tie_counts <- function(x, y) {
   n <- length(x)
   pat <- as.matrix(expand.grid(rep(list(c(FALSE, TRUE)), n)))
   tR <- function(a, b) {
-    if (var(a) <= tol || var(b) <= tol || 1 - cor(a, b)^2 <= 1e-12) return(NA)
+    z <- (rel * max(abs(c(x, y))))^2
+    if (var(a) <= z || var(b) <= z || 1 - cor(a, b)^2 <= 1e-12) return(NA)
     sqrt(n - 2) * (var(a) - var(b)) / (2 * sqrt(var(a) * var(b) * (1 - cor(a, b)^2)))
   }
   S <- apply(pat, 1, function(p) tR(ifelse(p, y, x), ifelse(p, x, y)))

@@ -1,11 +1,13 @@
 # Reference values for the robust rank-order test (Fligner-Policello), from its definition written out
-# in R: placements with ties within 1e-9 counting half, Û, and for the exact error probabilities every
-# split of the pooled values (combn) with its Û compared to the observed one (within 1e-9).
+# in R: placements with ties (equal within 1e-13 of the largest |value|, the program's rule) counting
+# half, Û, and for the exact error probabilities every split of the pooled values (combn) with its Û
+# compared to the observed one (within 1e-9: Û has no unit).
 # Run: Rscript tests/referenz/robuster_rangtest.R   (a minute: the 10/10 case lists 184756 splits)
 tol <- 1e-9
 uhat <- function(x, y) {
-  P <- sapply(x, function(v) sum(v - y > tol) + 0.5 * sum(abs(v - y) <= tol))
-  Q <- sapply(y, function(v) sum(v - x > tol) + 0.5 * sum(abs(v - x) <= tol))
+  g <- 1e-13 * max(abs(c(x, y)))
+  P <- sapply(x, function(v) sum(v - y > g) + 0.5 * sum(abs(v - y) <= g))
+  Q <- sapply(y, function(v) sum(v - x > g) + 0.5 * sum(abs(v - x) <= g))
   Pq <- mean(P); Qq <- mean(Q)
   d <- 2 * sqrt(sum((P - Pq)^2) + sum((Q - Qq)^2) + Pq * Qq)
   if (abs(d) > tol) (length(y) * Qq - length(x) * Pq) / d else if (Pq != 0) -99999999 else 99999999
@@ -34,8 +36,8 @@ cat("10/6 weit\n"); exakt(a, c(-30, -12, 0.5, 4, 21, 38))
 cat("Trennung 1..10 / 11..13\n"); exakt(1:10, 11:13)
 # Ties, integers: 7 against 6.
 cat("Bindungen 7/6\n"); exakt(c(3, 5, 5, 7, 2, 9, 5), c(4, 5, 8, 8, 10, 7))
-# Ties within 1e-9 (5e-10 apart) and a row 1 smaller than row 2 (as the t-test passes them).
-cat("Toleranz 4/9\n"); exakt(c(1, 2 + 5e-10, 4, 6), c(2, 3, 1 + 4e-10, 5, 7, 8, 2.5, 9, 6))
+# Ties but for rounding (5e-14 apart) and a row 1 smaller than row 2 (as the t-test passes them).
+cat("Toleranz 4/9\n"); exakt(c(1, 2 + 5e-14, 4, 6), c(2, 3, 1 + 4e-14, 5, 7, 8, 2.5, 9, 6))
 # Values that differ only beyond the seventh digit are not tied.
 cat("1e6 4/5\n"); exakt(1e6 + c(0.01, 0.03, 0.05, 0.06), 1e6 + c(0.02, 0.04, 0.07, 0.08, 0.09))
 # Normal approximation: 15/15 (155117520 splits), and 150/150 (more than 263 values).

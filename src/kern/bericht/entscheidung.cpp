@@ -1,6 +1,7 @@
 #include "kern/bericht/entscheidung.h"
 
 #include "kern/bericht/zahlformat.h"
+#include "kern/numerik/gleichheit.h"
 
 namespace vek {
 namespace {
@@ -30,7 +31,7 @@ Signifikanzniveau Signifikanzniveau::Allgemein(double wert, char dezimaltrenner)
     return {wert, vek::Allgemein(wert, dezimaltrenner)};
 }
 
-bool NullhypotheseVerwerfen(long double p, long double alpha) { return !(p - alpha > 1e-9L); }
+bool NullhypotheseVerwerfen(long double p, long double alpha) { return !(p - alpha > ToleranzOhneEinheit); }
 
 std::string Entscheidungszeile(bool verworfen, const Signifikanzniveau& niveau,
                                const std::string& nullhypothese) {

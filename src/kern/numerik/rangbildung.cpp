@@ -4,19 +4,16 @@
 #include <cmath>
 #include <vector>
 
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/sortieren.h"
 
 namespace vek {
 
-namespace {
-// Ties within 1e-9; equal values are tied even where their difference is not a number (two
-// infinities from an overflowing difference).
-bool Gebunden(long double a, long double b) { return a == b || std::fabs(a - b) <= 1e-9L; }
-}  // namespace
-
-double Rangbildung(std::span<double> werte) {
+double Rangbildung(std::span<double> werte, long double massstab) {
     const std::size_t n = werte.size();
     auto a = [&](std::size_t i) -> double& { return werte[i - 1]; };  // positions 1..n
+    if (massstab < 0) massstab = Massstab(werte);
+    const auto Gebunden = [massstab](long double x, long double y) { return Gleich(x, y, massstab); };
     long double bindungen = 0;
     std::size_t j = 1;
     while (j < n) {

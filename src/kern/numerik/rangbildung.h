@@ -5,10 +5,12 @@
 
 namespace vek {
 
-// Replaces the sorted (ascending) values by their ranks 1..n; tied values (within 1e-9 of the FIRST
-// value of their group, so a chain of small steps does not grow one group without end) get the mean of
-// their positions. Returns the tie sum, the sum of t^3 - t over all groups of t >= 2 tied values.
-double Rangbildung(std::span<double> a);
+// Replaces the sorted (ascending) values by their ranks 1..n; tied values (equal to the FIRST value of
+// their group by the rule of gleichheit.h, so a chain of small steps does not grow one group without
+// end) get the mean of their positions. Returns the tie sum, the sum of t^3 - t over all groups of
+// t >= 2 tied values. `massstab`: the magnitude of the data the values were computed from (for
+// differences the data's largest |x|); negative: the values' own.
+double Rangbildung(std::span<double> a, long double massstab = -1);
 
 // Joint ranking of two samples: the values of both are sorted together and ranked with Rangbildung;
 // each value gets the rank at the first position of the sorted values that holds exactly that value.

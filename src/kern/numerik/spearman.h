@@ -1,7 +1,7 @@
 #pragma once
 // Spearman's rank correlation with tie corrections and its two-sided error probability from the t
 // distribution with n - 2 degrees of freedom (Sachs, Angewandte Statistik, 5.3.1): each variable
-// ranked with midranks (Rangbildung, ties within 1e-9), rs from the squared rank differences with
+// ranked with midranks (Rangbildung, ties by the common rule), rs from the squared rank differences with
 // the tie sums of both variables, t = rs sqrt((n - 2) / (1 - rs^2)).
 #include <span>
 

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vek {
+#include "kern/numerik/gleichheit.h"
 
-namespace {
-constexpr long double RelativeNull = 1e-9L;
-}
+namespace vek {
 
 Zentralsummen ZentralsummenBerechnen(std::span<const double> x) {
     Zentralsummen z;
@@ -36,7 +34,7 @@ bool AlleGleich(std::span<const double> x) {
 bool KeineVarianz(std::span<const double> x) { return ZentralsummenBerechnen(x).KeineVarianz; }
 
 bool NullGegenueber(long double wert, const Zentralsummen& z) {
-    return std::fabs(wert) <= RelativeNull * z.GroessterBetrag;
+    return Null(wert, z.GroessterBetrag);
 }
 
 }  // namespace vek

@@ -8,16 +8,11 @@
 // powers), sums about the mean keep their digits.
 //
 // Zero relative to the data. A quantity measured in the data's unit (a standard deviation, a mean, a
-// single value) counts as 0 when its magnitude is at most 1e-9 times the largest absolute value of the
-// data (NullGegenueber); the data have no variance when all values are equal or their standard
-// deviation (divisor n - 1) is 0 in that sense (KeineVarianz). An absolute bound would make the
-// decision depend on the unit: values of order 1e-5 would count as constant while the same values in
-// micro-units would not. Below a billionth of the values' size the deviations from the mean keep fewer
-// than 7 of the 16 significant digits the values carry, fewer than a report prints; so 1e8 in steps of
-// 1.5e-8 (its last place) and 1, 1 + 1e-12, 1 have no variance, 1, 1 + 1e-8, 1 has. The price: data
-// whose offset is a billion times their spread (1e10 + 1, 1e10 + 2, ...) count as constant.
-// Ties, zero differences and the comparison of a p-value with a level are no such quantities: they
-// keep their absolute 1e-9.
+// single value) counts as 0 when it is zero by the rule of gleichheit.h against the largest absolute
+// value of the data (NullGegenueber); the data have no variance when all values are equal or their
+// standard deviation (divisor n - 1) is 0 in that sense (KeineVarianz). An absolute bound would make
+// the decision depend on the unit. So 1e8 in steps of 1.5e-8 (its last place) has no variance, while
+// 1,7e9 + 0,001·i and 1e10 + 1, 1e10 + 2, ... have.
 #include <span>
 
 namespace vek {
@@ -36,7 +31,7 @@ bool AlleGleich(std::span<const double> x);
 // The data have no variance (the rule above); true for fewer than two values.
 bool KeineVarianz(std::span<const double> x);
 
-// |wert| is at most 1e-9 times the largest absolute value of the data summed in z.
+// |wert| is zero (gleichheit.h) against the largest absolute value of the data summed in z.
 bool NullGegenueber(long double wert, const Zentralsummen& z);
 
 }  // namespace vek

@@ -73,8 +73,8 @@ TEST(ShapiroWilk, Sonderfaelle) {
     EXPECT_EQ(ShapiroWilk(zwei, W, ersatz), pKS);
     EXPECT_EQ(W, D);
     EXPECT_TRUE(ersatz);
-    // Range at most 1e-9.
-    for (const auto& x : {std::vector<double>{4, 4, 4, 4, 4}, std::vector<double>{1, 1 + 1e-12, 1, 1}}) {
+    // No variance by the common rule (equal but for rounding).
+    for (const auto& x : {std::vector<double>{4, 4, 4, 4, 4}, std::vector<double>{1, 1 + 1e-14, 1, 1}}) {
         EXPECT_EQ(ShapiroWilk(x, W, ersatz), 0.0);
         EXPECT_EQ(W, 0.5L);
         EXPECT_TRUE(ersatz);

@@ -22,10 +22,17 @@ TEST(Rangbildung, MittelraengeUndBindungssumme) {
         {{1, 2, 2, 2, 5}, {1, 3, 3, 3, 5}, 24},
         {{4, 4, 4, 4}, {2.5, 2.5, 2.5, 2.5}, 60},
         {{1, 1, 2, 2}, {1.5, 1.5, 3.5, 3.5}, 12},
-        // Within 1e-9 of the group's first value, not of the neighbour: the third value starts a group.
-        {{1, 1 + 0.6e-9, 1 + 1.2e-9}, {1.5, 1.5, 3}, 6},
-        {{1, 1 + 5e-10, 1 + 1.2e-9}, {1.5, 1.5, 3}, 6},
-        {{1, 1 + 0.6e-9, 1 + 1.2e-9, 1 + 1.5e-9}, {1.5, 1.5, 3.5, 3.5}, 12},
+        // Tied by the common rule (1e-13 of the values' magnitude) with the group's first value, not with
+        // the neighbour: the third value starts a group.
+        {{1, 1 + 0.6e-13, 1 + 1.2e-13}, {1.5, 1.5, 3}, 6},
+        {{1, 1 + 5e-14, 1 + 1.2e-13}, {1.5, 1.5, 3}, 6},
+        {{1, 1 + 0.6e-13, 1 + 1.2e-13, 1 + 1.5e-13}, {1.5, 1.5, 3.5, 3.5}, 12},
+        // Relative, not absolute: values typed with different digits stay apart at any scale, rounding
+        // (0.1 + 0.2 against 0.3) is tied.
+        {{1e-10, 2e-10, 3e-10}, {1, 2, 3}, 0},
+        {{10000000.001, 10000000.002}, {1, 2}, 0},
+        {{0.3, 0.1 + 0.2}, {1.5, 1.5}, 6},
+        {{1.7e9 + 0.001, 1.7e9 + 0.002}, {1, 2}, 0},
         // Overflowing differences: equal infinities are tied although inf - inf is not a number.
         {{-HUGE_VAL, 5, HUGE_VAL, HUGE_VAL}, {1, 2, 3.5, 3.5}, 6},
         // R 4.x: x <- c(3.5,1,2,3.5,7,2,2,0.25,9,7); rank(sort(x)); t <- table(x); sum(t^3 - t)
@@ -49,7 +56,7 @@ TEST(Rangbildung, EinsBasiertesFeldUndGemeinsameRaenge) {
     };
     const Fall faelle[] = {
         {{3, 1, 2}, {2, 5}, {4, 1, 2.5}, {2.5, 5}, 6},
-        {{1, 1 + 5e-10}, {1 + 1.2e-9}, {1.5, 1.5}, {3}, 6},
+        {{1, 1 + 5e-14}, {1 + 1.2e-13}, {1.5, 1.5}, {3}, 6},
     };
     for (const auto& f : faelle) {
         std::vector<double> rx(f.x.size()), ry(f.y.size());

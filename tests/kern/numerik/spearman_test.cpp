@@ -56,9 +56,10 @@ TEST(SpearmanRang, KonstanteSpalteUndZweiPaare) {
     const std::vector<double> konstant{3, 3, 3, 3}, werte{1, 4, 2, 8};
     EXPECT_FALSE(SpearmanRang(konstant, werte).berechenbar);
     EXPECT_FALSE(SpearmanRang(werte, konstant).berechenbar);
-    // Values within 1e-9 are one tie: also constant.
+    // Values equal but for rounding are one tie: also constant; typed digits apart are not.
     EXPECT_FALSE(
-        SpearmanRang(std::vector<double>{1, 1 + 1e-10, 1}, std::vector<double>{1, 2, 3}).berechenbar);
+        SpearmanRang(std::vector<double>{0.3, 0.1 + 0.2, 0.3}, std::vector<double>{1, 2, 3}).berechenbar);
+    EXPECT_TRUE(SpearmanRang(std::vector<double>{1, 1 + 1e-10, 1}, std::vector<double>{1, 2, 3}).berechenbar);
     // Two pairs: rs = +-1 exactly, p = 0.
     const Rangkorrelation plus = SpearmanRang(std::vector<double>{1, 2}, std::vector<double>{5, 7});
     const Rangkorrelation minus = SpearmanRang(std::vector<double>{1, 2}, std::vector<double>{7, 5});

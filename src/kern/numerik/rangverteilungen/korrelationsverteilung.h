@@ -44,7 +44,7 @@ private:
     std::map<int, std::vector<std::uint64_t>> inversionen_;
 };
 
-// The run lengths of sorted values; ties within 1e-9 of the first value of a run, as Rangbildung.
+// The run lengths of sorted values; ties with the first value of a run by the common rule, as Rangbildung.
 Bindungsmuster BindungsmusterVon(const std::vector<double>& sortiert);
 
 }  // namespace vek

@@ -5,17 +5,19 @@
 #include <stdexcept>
 #include <vector>
 
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/sortieren.h"
 
 namespace vek {
 
 namespace {
 
-constexpr long double Toleranz = 1e-9L;
-
-// a lies below b by more than the tolerance. Monotone in both arguments, so over sorted values the
-// values below a given one form a prefix, and so do those below or tied with it.
-bool Darunter(double a, double b) { return static_cast<long double>(b) - a > Toleranz; }
+// a lies below b and is not tied with it by the common rule (relative to `massstab`, the magnitude of
+// the pooled values). Monotone in both arguments, so over sorted values the values below a given one
+// form a prefix, and so do those below or tied with it.
+bool Darunter(double a, double b, long double massstab) {
+    return static_cast<long double>(b) - a > RelativeToleranz * massstab;
+}
 
 std::vector<double> Sortiert(std::span<const double> werte) {
     std::vector<double> s(werte.begin(), werte.end());
@@ -24,12 +26,14 @@ std::vector<double> Sortiert(std::span<const double> werte) {
 }
 
 // Number of sorted values below v, and below or tied with v.
-std::int64_t Unter(const std::vector<double>& sortiert, double v) {
-    return std::partition_point(sortiert.begin(), sortiert.end(), [v](double w) { return Darunter(w, v); }) -
+std::int64_t Unter(const std::vector<double>& sortiert, double v, long double m) {
+    return std::partition_point(sortiert.begin(), sortiert.end(),
+                                [v, m](double w) { return Darunter(w, v, m); }) -
            sortiert.begin();
 }
-std::int64_t UnterOderGleich(const std::vector<double>& sortiert, double v) {
-    return std::partition_point(sortiert.begin(), sortiert.end(), [v](double w) { return !Darunter(v, w); }) -
+std::int64_t UnterOderGleich(const std::vector<double>& sortiert, double v, long double m) {
+    return std::partition_point(sortiert.begin(), sortiert.end(),
+                                [v, m](double w) { return !Darunter(v, w, m); }) -
            sortiert.begin();
 }
 
@@ -76,15 +80,16 @@ Platzierungsstatistik RobustePruefgroesse(std::span<const double> x, std::span<c
     Platzierungsstatistik s;
     s.n1 = static_cast<int>(x.size());
     s.n2 = static_cast<int>(y.size());
+    const long double m = std::fmax(Massstab(x), Massstab(y));
     // Doubled placements: 2·#below + #tied = #below + #(below or tied).
     std::int64_t S1 = 0, S2 = 0;
     for (double v : x) {
-        const std::int64_t p = Unter(ys, v) + UnterOderGleich(ys, v);
+        const std::int64_t p = Unter(ys, v, m) + UnterOderGleich(ys, v, m);
         s.A1 += p;
         S1 += p * p;
     }
     for (double v : y) {
-        const std::int64_t q = Unter(xs, v) + UnterOderGleich(xs, v);
+        const std::int64_t q = Unter(xs, v, m) + UnterOderGleich(xs, v, m);
         s.A2 += q;
         S2 += q * q;
     }
@@ -126,9 +131,10 @@ public:
         lo_.resize(N);
         hi_.resize(N);
         r_.resize(N);
+        const long double m = Massstab(v);
         for (std::size_t k = 0; k < N; ++k) {
-            lo_[k] = static_cast<int>(Unter(v, v[k]));
-            hi_[k] = static_cast<int>(UnterOderGleich(v, v[k]));
+            lo_[k] = static_cast<int>(Unter(v, v[k], m));
+            hi_[k] = static_cast<int>(UnterOderGleich(v, v[k], m));
             r_[k] = lo_[k] + hi_[k];
         }
         // H[a][b] = #{k : lo = a, hi = b}, summed from above in both indices: G[x][y] = #{lo > x, hi > y}.

@@ -3,7 +3,7 @@
 // distribution.
 //
 // Placements: P_i = #{y_j below x_i} + 1/2 #{y_j tied with x_i} for each x_i of row 1, Q_j likewise for
-// row 2 against row 1; two values are tied when they differ by at most 1e-9. With P̄, Q̄ the means,
+// row 2 against row 1; two values are tied when they are equal by the common rule (gleichheit.h). With P̄, Q̄ the means,
 // V1 = Σ(P_i - P̄)², V2 = Σ(Q_j - Q̄)²:  Û = (n2·Q̄ - n1·P̄) / (2·√(V1 + V2 + P̄·Q̄)), positive when row 2
 // tends to the larger values.
 //

@@ -7,6 +7,7 @@
 #include "kern/bericht/bericht.h"
 #include "kern/bericht/entscheidung.h"
 #include "kern/bericht/zahlformat.h"
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/rangbildung.h"
 #include "kern/numerik/rangverteilungen/wilcoxon_verteilung.h"
 #include "kern/numerik/sortieren.h"
@@ -16,8 +17,6 @@
 namespace vek {
 
 namespace {
-
-constexpr double Toleranz = 1e-9;  // zero differences and ties
 
 // The paired engine's hypotheses; the one-sample engine states those of every one-sample test.
 const Hypothesentexte Gepaart{
@@ -30,8 +29,10 @@ const Hypothesentexte Gepaart{
 
 // Steps shared by both engines once row 1 holds the n differences: zero differences removed, signed
 // ranks, exact error probabilities, and the report from line 6 on. Lines 1 to 5 are the caller's.
-void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur, double alpha,
-               const GlobaleOptionen& optionen, const Formateinstellungen& format,
+// Zero differences and ties of |d| by the common rule, relative to `massstab`, the magnitude of the
+// data the differences were taken from.
+void Auswerten(Zweistichprobenfeld& feld, int n, long double massstab, bool einseitig, bool korrektur,
+               double alpha, const GlobaleOptionen& optionen, const Formateinstellungen& format,
                const Hypothesentexte& texte, Wilcoxonergebnis& erg) {
     Zeilenpuffer& z = erg.Ergebniszeilen;
     const Zahlformat zahl(optionen, format);
@@ -41,7 +42,7 @@ void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur,
 
     int nStrich = 0;
     for (int i = 1; i <= n; ++i) {
-        if (std::fabs(d[i]) <= Toleranz) continue;
+        if (Null(d[i], massstab)) continue;
         ++nStrich;
         d[nStrich] = d[i];
         betrag[nStrich] = std::fabs(d[i]);
@@ -63,7 +64,7 @@ void Auswerten(Zweistichprobenfeld& feld, int n, bool einseitig, bool korrektur,
     std::vector<double> sortiert(betrag.begin() + 1, betrag.begin() + 1 + nStrich);
     Sortiere(std::span<double>(sortiert));
     std::vector<double> raenge = sortiert;
-    Rangbildung(std::span<double>(raenge));
+    Rangbildung(std::span<double>(raenge), massstab);
     for (int i = 1; i <= nStrich; ++i) {
         const auto pos = std::lower_bound(sortiert.begin(), sortiert.end(), betrag[i]) - sortiert.begin();
         (d[i] > 0 ? erg.TPlus : erg.TMinus) += raenge[static_cast<std::size_t>(pos)];
@@ -131,11 +132,14 @@ Wilcoxonergebnis WilcoxonEineStichprobe(Zweistichprobenfeld& stichproben, int n,
     std::vector<double>& x = stichproben.Zeile1;
     const Zahlformat zahl(optionen, format);
     const double median = MedianVon(EinsBisN(x, static_cast<std::size_t>(n)));
+    const long double massstab =
+        std::fmax(Massstab(EinsBisN(x, static_cast<std::size_t>(n))), std::fabs(vergleichswert));
     for (int i = 1; i <= n; ++i) x[i] -= vergleichswert;
     Stichprobenzeile(erg.Ergebniszeilen, n, optionen);
     erg.Ergebniszeilen.Setzen(4, "Vergleichswert = " + zahl.Allgemein(vergleichswert));
     erg.Ergebniszeilen.Setzen(5, "Median der Stichprobe = " + zahl.Pruef(median));
-    Auswerten(stichproben, n, einseitig, korrektur, alpha, optionen, format, Vergleichswerthypothesen, erg);
+    Auswerten(stichproben, n, massstab, einseitig, korrektur, alpha, optionen, format,
+              Vergleichswerthypothesen, erg);
     return erg;
 }
 
@@ -148,11 +152,13 @@ Wilcoxonergebnis WilcoxonGepaart(Zweistichprobenfeld& stichproben, int n, bool e
     const Zahlformat zahl(optionen, format);
     const double median1 = MedianVon(EinsBisN(x, static_cast<std::size_t>(n)));
     const double median2 = MedianVon(EinsBisN(y, static_cast<std::size_t>(n)));
+    const long double massstab = std::fmax(Massstab(EinsBisN(x, static_cast<std::size_t>(n))),
+                                           Massstab(EinsBisN(y, static_cast<std::size_t>(n))));
     for (int i = 1; i <= n; ++i) x[i] -= y[i];
     Stichprobenzeile(erg.Ergebniszeilen, n, optionen);
     erg.Ergebniszeilen.Setzen(4, "Median der Stichprobe 1 = " + zahl.Pruef(median1));
     erg.Ergebniszeilen.Setzen(5, "Median der Stichprobe 2 = " + zahl.Pruef(median2));
-    Auswerten(stichproben, n, einseitig, korrektur, alpha, optionen, format, Gepaart, erg);
+    Auswerten(stichproben, n, massstab, einseitig, korrektur, alpha, optionen, format, Gepaart, erg);
     return erg;
 }
 

@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "kern/bericht/entscheidung.h"
+#include "kern/numerik/gleichheit.h"
 
 namespace vek::paarvergleich {
 
 namespace {
 
-constexpr double Toleranz = 1e-9;
-
-bool Gleich(double a, double b) { return std::fabs(a - b) <= Toleranz; }
+// p-values (unit 1) equal within the tolerance of probabilities.
+bool Gleich(double a, double b) { return std::fabs(a - b) <= ToleranzOhneEinheit; }
 
 }  // namespace
 
@@ -32,8 +32,11 @@ std::vector<int> Stufenfolge(std::span<const long double> lage, Gleichheit gleic
     const std::size_t k = lage.size();
     std::vector<long double> sortiert(lage.begin(), lage.end());
     std::sort(sortiert.begin(), sortiert.end());
+    // Means in the unit of the data: equal by the common rule, relative to the largest of them.
+    long double massstab = 0;
+    for (const long double l : lage) massstab = std::fmax(massstab, std::fabs(l));
     auto gleich = [&](long double a, long double b) {
-        return gleichheit == Gleichheit::Exakt ? a == b : std::fabs(a - b) <= Toleranz;
+        return gleichheit == Gleichheit::Exakt ? a == b : vek::Gleich(a, b, massstab);
     };
     std::vector<int> s;
     std::vector<bool> vergeben(k, false);

@@ -39,7 +39,7 @@ std::string Paarzeile(int i, int j, const std::string& inhalt);
 // --- the stepwise range procedure
 
 // How equal location statistics are recognised when the samples are sorted.
-enum class Gleichheit { Toleranz, Exakt };  // within 1e-9, or exactly
+enum class Gleichheit { Toleranz, Exakt };  // by the common rule (gleichheit.h), or exactly
 
 // The sorted positions: s[p - 1] is the sample at position p = 1..k. The statistics (lage[j - 1] of
 // sample j) ascending; a position takes the lowest-numbered sample not yet placed whose statistic

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kern/numerik/gamma_beta.h"
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/normal.h"
 #include "kern/numerik/rangbildung.h"
 #include "kern/numerik/sortieren.h"
@@ -79,20 +80,23 @@ double KendallEdgeworth(long double S, int n) {
 
 std::optional<Paarkorrelation> PearsonKorrelation(std::span<const double> x, std::span<const double> y) {
     const long double m = static_cast<long double>(x.size());
-    long double sx = 0, sxx = 0, sy = 0, syy = 0, sxy = 0;
+    // Two-pass centred sums: raw sums lose every digit when the offset is large against the spread.
+    long double sx = 0, sy = 0;
     for (std::size_t i = 0; i < x.size(); ++i) {
         sx += x[i];
-        sxx += static_cast<long double>(x[i]) * x[i];
         sy += y[i];
-        syy += static_cast<long double>(y[i]) * y[i];
-        sxy += static_cast<long double>(x[i]) * y[i];
     }
-    const long double A = m * sxx - sx * sx, B = m * syy - sy * sy;
+    const long double mx = sx / m, my = sy / m;
+    long double A = 0, B = 0, C = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const long double dx = x[i] - mx, dy = y[i] - my;
+        A += dx * dx;
+        B += dy * dy;
+        C += dx * dy;
+    }
     if (A == 0 || B == 0) return std::nullopt;
-    // A and B can round below 0 for a column that is constant but for the last digit.
-    if (A < 0 || B < 0) return std::nullopt;
     // Rounding can push |r| a hair past 1; such an r is 1.
-    const long double r = std::clamp((m * sxy - sx * sy) / std::sqrt(A * B), -1.0L, 1.0L);
+    const long double r = std::clamp(C / std::sqrt(A * B), -1.0L, 1.0L);
     Paarkorrelation k{.berechenbar = true, .Koeffizient = static_cast<double>(r), .p = 0};
     if (std::fabs(r) != 1) {
         const long double t = r / std::sqrt((1 - r * r) / (m - 2));
@@ -157,14 +161,15 @@ Paarkorrelation KendallKorrelation(std::span<const double> x, std::span<const do
                                    Korrelationsverteilungen& verteilungen) {
     const std::size_t n = x.size();
     long konkordant = 0, diskordant = 0, nx = 0, ny = 0;
+    const long double massX = Massstab(x), massY = Massstab(y);
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 1; b < n; ++b) {
             const long double dx = static_cast<long double>(x[a]) - x[b];
             const long double dy = static_cast<long double>(y[a]) - y[b];
-            const long double produkt = dx * dy;
-            if (std::fabs(produkt) > 1e-9L) (produkt > 0 ? konkordant : diskordant) += 1;
-            if (std::fabs(dx) > 1e-9L) ++nx;
-            if (std::fabs(dy) > 1e-9L) ++ny;
+            const bool bx = !Null(dx, massX), by = !Null(dy, massY);
+            if (bx && by) ((dx > 0) == (dy > 0) ? konkordant : diskordant) += 1;
+            nx += bx;
+            ny += by;
         }
     Paarkorrelation k;
     if (nx == 0 || ny == 0) return k;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "kern/eingabe/zahl_lesen.h"
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/zufall.h"
 #include "kern/verfahren/beschreibung/diagramme.h"
@@ -222,20 +223,25 @@ LmsErgebnis LmsRegression(std::vector<double> x, std::vector<double> y, LmsAufru
     long double a = suche.a;
 
     // Intercept: the midpoint of the shortest half of the residuals y - b x (h = n/2 + 1 of them); of
-    // halves equally short within 1e-9, the first one's lower and the last one's upper end.
+    // halves equally short by the common rule (relative to the magnitude of y and of b x), the first
+    // one's lower and the last one's upper end.
     if (aufruf.Anpassen) {
         std::vector<long double> r(n);
-        for (std::size_t k = 0; k < n; ++k) r[k] = y[k] - b * x[k];
+        long double massstab = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            r[k] = y[k] - b * x[k];
+            massstab = std::fmax(massstab, std::fmax(std::fabs(y[k]), std::fabs(b * x[k])));
+        }
         std::sort(r.begin(), r.end());
         const std::size_t h = n / 2 + 1;
         long double breite = kUnendlich, unten = r[0], oben = r[h - 1];
         for (std::size_t s = 0; s + h <= n; ++s) {
             const long double w = r[s + h - 1] - r[s];
-            if (w < breite - 1e-9L) {
+            if (w < breite && !Gleich(w, breite, massstab)) {
                 breite = w;
                 unten = r[s];
                 oben = r[s + h - 1];
-            } else if (std::fabs(w - breite) <= 1e-9L) {
+            } else if (Gleich(w, breite, massstab)) {
                 oben = r[s + h - 1];
             }
         }

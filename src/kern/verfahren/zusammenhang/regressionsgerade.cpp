@@ -5,6 +5,7 @@
 #include <map>
 
 #include "kern/eingabe/zahl_lesen.h"
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/spearman.h"
 #include "kern/numerik/verteilungen.h"
@@ -20,28 +21,39 @@ Geradenanpassung GeradeAnpassen(std::span<const double> x, std::span<const doubl
     const long double n = g.n;
     g.yMin = g.yMax = y.empty() ? 0 : y[0];
     for (std::size_t i = 0; i < x.size(); ++i) {
-        const long double xi = x[i], yi = y[i];
-        g.Sx += xi;
-        g.Sxx += xi * xi;
-        g.Sy += yi;
-        g.Syy += yi * yi;
-        g.Sxy += xi * yi;
+        g.Sx += x[i];
+        g.Sy += y[i];
         g.yMin = std::min(g.yMin, y[i]);
         g.yMax = std::max(g.yMax, y[i]);
     }
-    g.SxxStrich = n * g.Sxx - g.Sx * g.Sx;
-    g.SyyStrich = n * g.Syy - g.Sy * g.Sy;
-    g.SPxy = g.Sxy - g.Sx * g.Sy / n;
-    g.SSx = g.Sxx - g.Sx * g.Sx / n;
-    g.SSy = g.Syy - g.Sy * g.Sy / n;
+    // Two-pass centred sums: n Σx² - (Σx)² on raw sums loses every digit when the offset of x is large
+    // against its spread (time stamps in seconds).
+    const long double mx = g.n ? g.Sx / n : 0, my = g.n ? g.Sy / n : 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const long double dx = x[i] - mx, dy = y[i] - my;
+        g.SSx += dx * dx;
+        g.SSy += dy * dy;
+        g.SPxy += dx * dy;
+    }
+    g.Sxx = g.SSx + n * mx * mx;
+    g.Syy = g.SSy + n * my * my;
+    g.Sxy = g.SPxy + n * mx * my;
+    g.SxxStrich = n * g.SSx;
+    g.SyyStrich = n * g.SSy;
     if (!g.Berechenbar()) return g;
-    const long double zaehler = n * g.Sxy - g.Sx * g.Sy;
-    g.b = zaehler / g.SxxStrich;
-    g.a = g.Sy / n - (g.Sx / n) * g.b;
-    g.r = zaehler / std::sqrt(g.SxxStrich * g.SyyStrich);
-    if (g.n > 2 && g.SSx != 0) {
-        g.s2 = (g.SSy - g.SPxy * g.SPxy / g.SSx) / (n - 2);
-        if (!(g.s2 > 1e-9L)) g.s2 = 0;
+    g.b = g.SPxy / g.SSx;
+    g.a = my - mx * g.b;
+    g.r = g.SPxy / std::sqrt(g.SSx * g.SSy);
+    if (g.n > 2) {
+        // The residual sum from the centred residuals (SSy - SPxy²/SSx cancels when r is near ±1);
+        // zero when it is zero against the total sum of squares it is part of.
+        long double ssRes = 0;
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            const long double e = (y[i] - my) - g.b * (x[i] - mx);
+            ssRes += e * e;
+        }
+        if (Null(ssRes, g.SSy)) ssRes = 0;
+        g.s2 = ssRes / (n - 2);
         g.SEb = std::sqrt(g.s2 / g.SSx);
     }
     return g;
@@ -180,7 +192,7 @@ std::optional<Geradeneinstellungen> GeradeneinstellungenLesen(Rechnung& r) {
 namespace {
 
 // p exceeds the level by more than 1e-9.
-bool Erfuellt(double p, double niveau) { return p > niveau + 1e-9; }
+bool Erfuellt(double p, double niveau) { return p - niveau > ToleranzOhneEinheit; }
 
 std::string Kopf(const std::string& einzug, const std::string& was, bool erfuellt) {
     return einzug + "Voraussetzung " + was + " ist " + (erfuellt ? "" : "nicht ") + "erfüllt:";
@@ -381,8 +393,7 @@ void Varianzanalyse(Bericht& b, const Geradenanpassung& g, const Geradenoptionen
     }
     b.Leerzeile();
     const long double ssReg = g.SPxy * g.SPxy / g.SSx;
-    long double ssRes = g.SSy - ssReg;
-    if (std::fabs(ssRes) <= 1e-9L) ssRes = 0;
+    const long double ssRes = g.s2 * df;  // the centred residual sum, zero against SSy as in the fit
     const std::string e = "     ";
     b.Zeile(e + Spalte("Abweichungsquelle", kQuelle) + Spalte("FG", kFG) + Spalte("  SS", kSS) + "  MS");
     b.Zeile(e + std::string(102, '-'));

@@ -20,15 +20,15 @@ namespace vek {
 struct Geradenanpassung {
     int n = 0;
     long double Sx = 0, Sxx = 0, Sy = 0, Syy = 0, Sxy = 0;
-    long double SxxStrich = 0, SyyStrich = 0;  // n Σx² - (Σx)², n Σy² - (Σy)²
+    long double SxxStrich = 0, SyyStrich = 0;  // n Σx² - (Σx)², n Σy² - (Σy)², from centred sums
     long double b = 0, a = 0, r = 0;           // slope, intercept, Pearson r (only when both primes != 0)
-    long double SPxy = 0, SSx = 0, SSy = 0;
-    long double s2 = 0;   // (SSy - SPxy²/SSx)/(n - 2), 0 when not above 0 by more than 1e-9
+    long double SPxy = 0, SSx = 0, SSy = 0;  // Σ(x - x̄)(y - ȳ), Σ(x - x̄)², Σ(y - ȳ)²
+    long double s2 = 0;   // Σe²/(n - 2), 0 when Σe² is zero against SSy
     long double SEb = 0;  // sqrt(s2/SSx)
     double yMin = 0, yMax = 0;
 
     bool YKonstant() const { return yMax == yMin; }
-    // b and a exist: n Σx² - (Σx)² and n Σy² - (Σy)² are not exactly 0.
+    // b and a exist: neither x nor y is constant (their centred sums are not exactly 0).
     bool Berechenbar() const { return SxxStrich != 0 && SyyStrich != 0; }
 };
 

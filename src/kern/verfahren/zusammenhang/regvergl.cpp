@@ -172,11 +172,9 @@ std::optional<GemeinsameGerade> GeradenVergleichen(Rechnung& r, const Linie& l1,
         r.Zeile("ist mathematisch nicht möglich!");
         return std::nullopt;
     }
-    // Pooled residual variance, 0 when not above 0 by more than 1e-9 as for each line: on two exact
-    // lines the difference of the slopes would otherwise be divided by rounding noise.
-    long double s2 =
-        (g1.SSy - g1.SPxy * g1.SPxy / g1.SSx + g2.SSy - g2.SPxy * g2.SPxy / g2.SSx) / (n1 + n2 - 4);
-    if (!(s2 > 1e-9L)) s2 = 0;
+    // Pooled residual variance from each line's centred residual sum (zero against its own SSy): on two
+    // exact lines the difference of the slopes would otherwise be divided by rounding noise.
+    const long double s2 = (g1.s2 * (n1 - 2) + g2.s2 * (n2 - 2)) / (n1 + n2 - 4);
     const long double v = s2 / g1.SSx + s2 / g2.SSx;
     if (s2 == 0 || v <= 0) {
         r.Zeile("ist mathematisch nicht möglich!");

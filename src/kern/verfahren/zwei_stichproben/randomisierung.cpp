@@ -218,6 +218,7 @@ Randomisierungsergebnis RandomisierungUngepaart(const Einstichprobefeld& werte, 
 
     // The descriptive values of the data as they are.
     long double wert1 = 0, wert2 = 0;
+    bool null1 = false, null2 = false;
     switch (k) {
         case Mittelwerte:
             wert1 = ZentralsummenBerechnen(x).Mittelwert;
@@ -239,15 +240,17 @@ Randomisierungsergebnis RandomisierungUngepaart(const Einstichprobefeld& werte, 
             break;
         default: {
             const Varianzpaar v = Varianzen(d, beobachtet);
-            wert1 = v.x;
-            wert2 = v.y;
+            wert1 = d.Skala.Zurueck(v.x, 2);
+            wert2 = d.Skala.Zurueck(v.y, 2);
+            null1 = v.x <= d.Skala.NullVarianz;
+            null2 = v.y <= d.Skala.NullVarianz;
         }
     }
     bericht.Anfang(n1, n2, wert1, wert2);
-    if (k == Varianzverhaeltnis && (wert1 <= Toleranz || wert2 <= Toleranz)) {
+    if (k == Varianzverhaeltnis && (null1 || null2)) {
         std::vector<std::string> zeilen;
-        if (wert1 <= Toleranz) zeilen.push_back("Die Varianz der ersten Stichprobe beträgt Null.");
-        if (wert2 <= Toleranz) zeilen.push_back("Die Varianz der zweiten Stichprobe beträgt Null.");
+        if (null1) zeilen.push_back("Die Varianz der ersten Stichprobe beträgt Null.");
+        if (null2) zeilen.push_back("Die Varianz der zweiten Stichprobe beträgt Null.");
         zeilen.push_back("Berechnung der Prüfgröße mathematisch nicht möglich.");
         bericht.Abbruch(zeilen);
         return erg;
@@ -261,7 +264,8 @@ Randomisierungsergebnis RandomisierungUngepaart(const Einstichprobefeld& werte, 
     Zaehlung z;
     Fortschritt f(zeitlimit, erg.Exakt ? T : R);
     const Halt halt = erg.Exakt ? ExaktUngepaart(d, b, z, f) : ZufallUngepaart(d, b, R, z, f);
-    const long double gezeigt = k == Varianzverhaeltnis && !einseitig ? b.Dzwei : b.D;
+    const long double gezeigt =
+        d.Skala.Zurueck(k == Varianzverhaeltnis && !einseitig ? b.Dzwei : b.D, d.Potenz());
     Abschliessen(erg, bericht, halt, z, z.N, R, gezeigt, einseitig, alpha, optionen);
     return erg;
 }
@@ -285,7 +289,7 @@ Randomisierungsergebnis RandomisierungGepaart(const Zweistichprobenfeld& stichpr
         for (int i = 0; i < n; ++i) muster[i] = x[i] - y[i] < 0;
     } else {
         const randomisierung::Streuung s = GepaarteStreuung(d, muster);
-        bericht.Anfang(n, n, s.Vx, s.Vy);
+        bericht.Anfang(n, n, d.Skala.Zurueck(s.Vx, 2), d.Skala.Zurueck(s.Vy, 2));
         if (!s.Berechenbar()) {
             std::vector<std::string> zeilen;
             if (s.NullX()) zeilen.push_back("Die Varianz der ersten Stichprobe beträgt Null.");
@@ -302,7 +306,8 @@ Randomisierungsergebnis RandomisierungGepaart(const Zweistichprobenfeld& stichpr
     Fortschritt f(zeitlimit, erg.Exakt ? T : R);
     const Halt halt = erg.Exakt ? ExaktGepaart(d, b, z, f) : ZufallGepaart(d, b, R, z, f);
     // The exact test evaluates each pattern together with its mirror image.
-    Abschliessen(erg, bericht, halt, z, erg.Exakt ? z.N / 2 : z.N, R, b.D, einseitig, alpha, optionen);
+    Abschliessen(erg, bericht, halt, z, erg.Exakt ? z.N / 2 : z.N, R, d.Skala.Zurueck(b.D, k == 0 ? 1 : 0),
+                 einseitig, alpha, optionen);
     return erg;
 }
 

@@ -3,9 +3,9 @@
 // unpaired samples by one of six statistics, RandomisierungGepaart two paired samples by their central
 // location or their spread. Each counts the rearrangements of the data (all of them, or R drawn at
 // random by ZufallGemischt from the seed -13) whose statistic is at least, at most or in absolute size
-// at least the observed one, with ties within 1e-9, and writes its report into a numbered line buffer:
-// lines 1 to 26 (paired 1 to 25) when it ran to its end, 1 to 9 (paired 1 to 8) when it stopped early
-// for a zero variance, an impossible statistic, the time limit or the user's cancel.
+// at least the observed one, with ties by the common rule (gleichheit.h), and writes its report into a
+// numbered line buffer: lines 1 to 26 (paired 1 to 25) when it ran to its end, 1 to 9 (paired 1 to 8) when it
+// stopped early for a zero variance, an impossible statistic, the time limit or the user's cancel.
 #include <cstdint>
 
 #include "kern/bericht/bericht.h"

@@ -202,7 +202,7 @@ bool NullvarianzMoeglich(const UngepaarteDaten& d) {
                 S += sortiert[i];
                 SS += static_cast<long double>(sortiert[i]) * sortiert[i];
             }
-            if (Stichprobenvarianz(S, SS, m) <= Toleranz) return true;
+            if (Stichprobenvarianz(S, SS, m) <= d.Skala.NullVarianz) return true;
         }
     return false;
 }
@@ -458,7 +458,7 @@ private:
                 evx_,
                 evy_,
                 schwelle_,
-                static_cast<double>(Toleranz)};
+                static_cast<double>(d_.Skala.NullVarianz)};
     }
 
     Schnellzaehlung Schnell(double sa, double saa, std::size_t von, std::size_t bis) const {
@@ -626,7 +626,7 @@ private:
             const double n = d_.n;
             const Streuungskonstanten k{n,
                                         static_cast<double>(d_.Sxy),
-                                        static_cast<double>(Toleranz) * n * (n - 1),
+                                        static_cast<double>(d_.Skala.NullVarianz) * n * (n - 1),
                                         std::sqrt(n - 2),
                                         eA_,
                                         eC_,
@@ -657,7 +657,7 @@ private:
 }  // namespace
 
 Halt ExaktUngepaart(const UngepaarteDaten& d, const Beobachtet& b, Zaehlung& z, Fortschritt& f) {
-    const Schwellen s(b);
+    const Schwellen s(b, d.Skala.Toleranz);
     switch (d.k) {
         case Platzierungen:
             return ExaktPlatzierung(d, s, z, f);
@@ -667,7 +667,7 @@ Halt ExaktUngepaart(const UngepaarteDaten& d, const Beobachtet& b, Zaehlung& z, 
 }
 
 Halt ExaktGepaart(const GepaarteDaten& d, const Beobachtet& b, Zaehlung& z, Fortschritt& f) {
-    const Schwellen s(b);
+    const Schwellen s(b, d.Skala.Toleranz);
     return Paarsuche(d, s, z, f).Laufen();
 }
 

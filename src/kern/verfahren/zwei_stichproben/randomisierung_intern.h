@@ -13,13 +13,13 @@
 #include <span>
 #include <vector>
 
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/schnelle_schleife.h"
 #include "kern/numerik/zeitlimit.h"
 
 namespace vek::randomisierung {
 
-inline constexpr long double Toleranz = 1e-9L;  // ties, zero variances
-inline constexpr double Einheit = 0x1p-53;      // unit roundoff of double
+inline constexpr double Einheit = 0x1p-53;  // unit roundoff of double
 
 // The observed statistic and its two-sided size (abs(D), or the larger-by-smaller variance ratio).
 struct Beobachtet {
@@ -34,10 +34,26 @@ struct Wert {
 };
 
 // What counts: S >= K for the right side, S <= L for the left side, Szwei >= M for both sides; two
-// values within 1e-9 are equal.
+// values within `toleranz` (the data's, in the statistic's unit) are equal.
 struct Schwellen {
     long double K, L, M;
-    explicit Schwellen(const Beobachtet& b) : K(b.D - Toleranz), L(b.D + Toleranz), M(b.Dzwei - Toleranz) {}
+    Schwellen(const Beobachtet& b, long double toleranz)
+        : K(b.D - toleranz), L(b.D + toleranz), M(b.Dzwei - toleranz) {}
+};
+
+// The engines work on the data multiplied by a power of two (exact) so that their largest magnitude
+// lies in [1, 2): sums of squares cannot overflow for any finite data, and the bounds of the fast
+// paths hold at every scale. Skalierung holds that factor's inverse and the tolerances in the scaled
+// unit, by the common rule (gleichheit.h) relative to the magnitude of the data as given.
+struct Skalierung {
+    long double Faktor = 1;       // a value as given = the scaled value × Faktor
+    long double Toleranz = 0;     // ties of the statistic, in its scaled unit
+    long double NullVarianz = 0;  // a variance (scaled) at most this is zero
+    // Scales `werte` (already centred where the statistic allows) in place; `massstab` the largest
+    // |x| of the data as given, `potenz` the power of the data's unit the statistic carries (0: none).
+    void Anwenden(std::span<double> werte, long double massstab, int potenz);
+    // A statistic of power `potenz` in the data's unit, back in that unit.
+    long double Zurueck(long double wert, int potenz) const;
 };
 
 struct Zaehlung {
@@ -79,7 +95,6 @@ private:
     Halt grund_ = Halt::Keiner;
 };
 
-
 // The position (0..63) of the k-th set bit (k >= 1) of w, by halving with popcounts (without
 // branches: which half holds the bit is not predictable).
 inline int BitWaehlen(std::uint64_t w, int k) {
@@ -116,8 +131,12 @@ struct UngepaarteDaten {
     std::vector<int> rang;     // the place of each pool index in `ordnung`
     long double T = 0, Q = 0;  // sum and sum of squares of w, in index order
     // Placements: twice the number of pool values below each value plus one for each other value
-    // within 1e-9 of it; the mean placement of a sample follows from the sum over its values.
+    // tied with it; the mean placement of a sample follows from the sum over its values.
     std::vector<std::int64_t> punkte;
+    Skalierung Skala;
+    // The power of the data's unit the statistic carries: 1 (means, medians, interquartile ranges),
+    // 2 (variance difference), 0 (variance ratio, placements).
+    int Potenz() const;
 
     UngepaarteDaten(std::span<const double> pool, int n1, int n2, int k);
 };
@@ -163,6 +182,7 @@ struct GepaarteDaten {
     std::vector<double> betrag;  // k = 0: |x(i) - y(i)|
     std::vector<double> x, y;    // k = 1: both rows centred on the mean of all 2n values
     long double Sxy = 0;         // k = 1: sum of x(i) * y(i), the same for every exchange
+    Skalierung Skala;            // k = 0: the statistic in the data's unit; k = 1: t[R] has none
 
     GepaarteDaten(std::span<const double> x, std::span<const double> y, int k);
 };
@@ -172,9 +192,10 @@ struct GepaarteDaten {
 // W = AB - C^2 = AB (1 - r^2).
 struct Streuung {
     long double Vx = 0, Vy = 0, A = 0, B = 0, W = 0;
+    long double Null = 0;  // the zero variance of the data (Skalierung::NullVarianz)
 
-    bool NullX() const { return Vx <= Toleranz; }
-    bool NullY() const { return Vy <= Toleranz; }
+    bool NullX() const { return Vx <= Null; }
+    bool NullY() const { return Vy <= Null; }
     // |r| = 1 up to rounding: 1 - r^2 below 1e-12.
     bool Gleichlaeufig() const { return W <= 1e-12L * A * B; }
     bool Berechenbar() const { return !NullX() && !NullY() && !Gleichlaeufig(); }

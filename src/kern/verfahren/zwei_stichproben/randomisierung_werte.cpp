@@ -47,12 +47,44 @@ long double Lagewert(const UngepaarteDaten& d, std::span<const std::uint64_t> bi
 
 }  // namespace
 
+void Skalierung::Anwenden(std::span<double> werte, long double massstab, int potenz) {
+    const long double groesste = Massstab(werte);
+    const int e = groesste > 0 ? std::ilogb(groesste) : 0;
+    for (double& v : werte) v = std::ldexp(v, -e);
+    Faktor = std::ldexp(1.0L, e);
+    // Each value carries a rounding of its magnitude's order; a statistic of power 2 multiplies it
+    // by the spread of the values it is taken from.
+    const long double wert = RelativeToleranz * massstab / Faktor;
+    Toleranz = potenz == 0 ? ToleranzOhneEinheit : potenz == 1 ? wert : wert * Massstab(werte);
+    NullVarianz = wert * wert;
+}
+
+long double Skalierung::Zurueck(long double wert, int potenz) const {
+    for (int i = 0; i < potenz; ++i) wert *= Faktor;
+    return wert;
+}
+
+int UngepaarteDaten::Potenz() const {
+    switch (k) {
+        case Varianzdifferenz:
+            return 2;
+        case Varianzverhaeltnis:
+        case Platzierungen:
+            return 0;
+        default:
+            return 1;
+    }
+}
+
 UngepaarteDaten::UngepaarteDaten(std::span<const double> pool, int n1_, int n2_, int k_)
     : n1(n1_), n2(n2_), N(n1_ + n2_), k(k_), w(pool.begin(), pool.end()) {
     if (k == Mittelwerte || k == Varianzverhaeltnis || k == Varianzdifferenz) {
         const double c = Schwerpunkt(pool);
         for (double& v : w) v -= c;
     }
+    Skala.Anwenden(w, Massstab(pool), Potenz());
+    // Placements count ties of the values themselves.
+    const long double gebunden = RelativeToleranz * Massstab(pool) / Skala.Faktor;
     for (double v : w) {
         T += v;
         Q += static_cast<long double>(v) * v;
@@ -68,7 +100,7 @@ UngepaarteDaten::UngepaarteDaten(std::span<const double> pool, int n1_, int n2_,
             for (int j = 0; j < N; ++j) {
                 if (i == j) continue;
                 const long double abstand = static_cast<long double>(w[i]) - w[j];
-                if (std::fabs(abstand) <= Toleranz)
+                if (std::fabs(abstand) <= gebunden)
                     punkte[i] += 1;
                 else if (abstand > 0)
                     punkte[i] += 2;
@@ -114,7 +146,7 @@ Wert Auswerten(const UngepaarteDaten& d, std::span<const int> x, Arbeitsfeld& fe
             if (d.k == Varianzdifferenz) {
                 wert.S = vx - vy;
                 wert.Szwei = std::fabs(wert.S);
-            } else if (vx <= Toleranz || vy <= Toleranz) {
+            } else if (vx <= d.Skala.NullVarianz || vy <= d.Skala.NullVarianz) {
                 wert.unmoeglich = true;
             } else {
                 wert.S = vx / vy;
@@ -142,17 +174,22 @@ Wert Auswerten(const UngepaarteDaten& d, std::span<const int> x, Arbeitsfeld& fe
 
 GepaarteDaten::GepaarteDaten(std::span<const double> x_, std::span<const double> y_, int k_)
     : n(static_cast<int>(x_.size())), k(k_) {
+    const long double massstab = std::fmax(Massstab(x_), Massstab(y_));
     if (k == 0) {
         betrag.resize(x_.size());
         for (std::size_t i = 0; i < x_.size(); ++i) betrag[i] = std::fabs(x_[i] - y_[i]);
+        Skala.Anwenden(betrag, massstab, 1);
         return;
     }
-    // One shift for both rows: exchanging a pair moves its values between the rows unchanged.
+    // One shift for both rows: exchanging a pair moves its values between the rows unchanged; one
+    // scale for both rows, so the pairs keep their values.
     const double c = Schwerpunkt(x_, y_);
-    x.assign(x_.begin(), x_.end());
-    y.assign(y_.begin(), y_.end());
-    for (double& v : x) v -= c;
-    for (double& v : y) v -= c;
+    std::vector<double> beide(x_.begin(), x_.end());
+    beide.insert(beide.end(), y_.begin(), y_.end());
+    for (double& v : beide) v -= c;
+    Skala.Anwenden(beide, massstab, 0);
+    x.assign(beide.begin(), beide.begin() + n);
+    y.assign(beide.begin() + n, beide.end());
     for (std::size_t i = 0; i < x.size(); ++i) Sxy += static_cast<long double>(x[i]) * y[i];
 }
 
@@ -167,6 +204,7 @@ Streuung GepaarteStreuung(const GepaarteDaten& d, std::span<const char> muster) 
         Syy += static_cast<long double>(b) * b;
     }
     Streuung s;
+    s.Null = d.Skala.NullVarianz;
     s.A = d.n * Sxx - Sx * Sx;
     s.B = d.n * Syy - Sy * Sy;
     const long double C = d.n * d.Sxy - Sx * Sy;

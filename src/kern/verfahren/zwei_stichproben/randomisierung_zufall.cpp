@@ -86,7 +86,7 @@ private:
 
 Halt ZufallUngepaart(const UngepaarteDaten& d, const Beobachtet& b, std::int32_t R, Zaehlung& z,
                      Fortschritt& f) {
-    const Schwellen schwellen(b);
+    const Schwellen schwellen(b, d.Skala.Toleranz);
     Zufallsgenerator generator;
     std::int32_t startwert = -13;
     Restliste rest(d.N);
@@ -104,7 +104,7 @@ Halt ZufallUngepaart(const UngepaarteDaten& d, const Beobachtet& b, std::int32_t
 }
 
 Halt ZufallGepaart(const GepaarteDaten& d, const Beobachtet& b, std::int32_t R, Zaehlung& z, Fortschritt& f) {
-    const Schwellen schwellen(b);
+    const Schwellen schwellen(b, d.Skala.Toleranz);
     Zufallsgenerator generator;
     std::int32_t startwert = -13;
     std::vector<char> muster(static_cast<std::size_t>(d.n));

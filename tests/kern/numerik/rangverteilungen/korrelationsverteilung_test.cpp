@@ -122,8 +122,9 @@ TEST(Korrelationsverteilungen, BindungsmusterWieAufzaehlung) {
 
 TEST(Korrelationsverteilungen, BindungsmusterVonSortiertenWerten) {
     EXPECT_EQ(BindungsmusterVon({1, 2, 2, 3, 3, 3, 4}), (Bindungsmuster{1, 2, 3, 1}));
-    // Ties within 1e-9 of the first value of a run, as the midranks take them.
-    EXPECT_EQ(BindungsmusterVon({1, 1 + 5e-10, 1 + 9e-10, 2}), (Bindungsmuster{3, 1}));
+    // Ties with the first value of a run by the common rule, as the midranks take them.
+    EXPECT_EQ(BindungsmusterVon({1, 1 + 5e-14, 1 + 9e-14, 2}), (Bindungsmuster{3, 1}));
+    EXPECT_EQ(BindungsmusterVon({1e-10, 2e-10, 2e-10, 3e-10}), (Bindungsmuster{1, 2, 1}));
 }
 
 }  // namespace

@@ -404,9 +404,9 @@ TEST(Deskriptiv, MittelwerteUnabhaengigVonDerEinheit) {
         EXPECT_NEAR(static_cast<double>(*k.Variationskoeffizient), std::sqrt(3.0 / 7), 1e-15) << f;
         EXPECT_TRUE(k.Varianz) << f;
     }
-    // A value a billionth of the largest counts as 0, whatever the unit.
+    // A value 1e-13 of the largest (zero but for rounding) counts as 0, whatever the unit.
     for (const double f : {1e-6, 1.0, 1e6}) {
-        const Kennwerte k = KennwerteBerechnen(std::vector<double>{1e-10 * f, f, 2 * f});
+        const Kennwerte k = KennwerteBerechnen(std::vector<double>{1e-14 * f, f, 2 * f});
         EXPECT_FALSE(k.Geometrisch || k.Harmonisch) << f;
     }
     // -0.3 + 0.1 + 0.2 leaves a mean of about 9e-18: no coefficient of variation of 3e16.

@@ -103,11 +103,11 @@ TEST(Normvert, KolmogorovSmirnovStattGewaehltemTest) {
     const Zeilen fuenf{"5,1", "4,9", "6,2", "5,8", "7,4"};
     const Fall faelle[] = {
         {"fünf gleiche Werte", {"3", "3", "3", "3", "3"}, 0, {}, ks, "", false},
-        // 1, 1 + 1e-12, 1: the variance is 0 within 1e-9 although the values differ.
-        {"fast konstant, Shapiro-Wilk", {"1", "1,000000000001", "1"}, 0, {}, ks, "", false},
-        {"fast konstant, K²", {"1", "1,000000000001", "1"}, 2, {}, ks, "", false},
-        {"fast konstant, Jarque-Bera", {"1", "1,000000000001", "1"}, 3, {}, ks, "", false},
-        {"fast konstant, Momente", {"1", "1,000000000001", "1", "1"}, 4, {}, ks, "", false},
+        // 1, 1 + 1e-14, 1: no variance by the common rule (equal but for rounding).
+        {"fast konstant, Shapiro-Wilk", {"1", "1,00000000000001", "1"}, 0, {}, ks, "", false},
+        {"fast konstant, K²", {"1", "1,00000000000001", "1"}, 2, {}, ks, "", false},
+        {"fast konstant, Jarque-Bera", {"1", "1,00000000000001", "1"}, 3, {}, ks, "", false},
+        {"fast konstant, Momente", {"1", "1,00000000000001", "1", "1"}, 4, {}, ks, "", false},
         // 1e8 in steps of its last place: constant relative to the values' size.
         {"1e8 in Schritten von 1,5e-8",
          {"100000000", "100000000,000000015", "100000000,00000003", "100000000,000000045", "100000000"},

@@ -73,11 +73,13 @@ TEST(TTestEineStichprobe, GegenR) {
 }
 
 TEST(TTestEineStichprobe, OhneStreuung) {
-    // Equal values, also where the mean carries a rounding residue; s of 1e-10 counts as none.
+    // Equal values, also where the mean carries a rounding residue; s of 1e-14 of the values counts as
+    // none, values typed with different digits have one at any offset.
     const std::vector<double> faelle[] = {
-        {5, 5, 5}, {0.1, 0.1, 0.1}, {1e10 / 3, 1e10 / 3, 1e10 / 3}, {1, 1 + 1e-10, 1, 1 + 1e-10}};
+        {5, 5, 5}, {0.1, 0.1, 0.1}, {1e10 / 3, 1e10 / 3, 1e10 / 3}, {1, 1 + 1e-14, 1, 1 + 1e-14}};
     for (const auto& x : faelle) EXPECT_TRUE(TTestEineStichprobe(x, 0).streuungslos) << x[0];
-    EXPECT_FALSE(TTestEineStichprobe(std::vector<double>{1, 1 + 1e-8, 1}, 0).streuungslos);
+    EXPECT_FALSE(TTestEineStichprobe(std::vector<double>{1, 1 + 1e-10, 1}, 0).streuungslos);
+    EXPECT_FALSE(TTestEineStichprobe(std::vector<double>{1.7e9 + 0.001, 1.7e9 + 0.002, 1.7e9}, 0).streuungslos);
 }
 
 const Zeilen Kopf{"######   Vek  7.2c           06.05.2024           09:30:00   ######",

@@ -55,8 +55,8 @@ TEST(Wilcoxon, IrrtumswahrscheinlichkeitenGegenR) {
          {3.5, 41.5, 3.5, 0.01953125, 0.994140625, 0.009765625}},
         {{-1.5, 2, -2, 0, 3.5, -3.5, -3.5, 1, 4}, true, {18.5, 17.5, 17.5, 1, 0.5, 0.552734375}},
         {{-1.5, 2, -2, 0, 3.5, -3.5, -3.5, 1, 4}, false, {18.5, 17.5, 17.5, 0.9453125, 0.47265625, 0.578125}},
-        // n' = 1: F(0) = 1/2, twice that is 1; G(0) = 1.
-        {{0, 2.5, 1e-10}, true, {1, 0, 0, 1, 0.5, 1}},
+        // n' = 1 (1e-14 is zero against 2,5): F(0) = 1/2, twice that is 1; G(0) = 1.
+        {{0, 2.5, 1e-14}, true, {1, 0, 0, 1, 0.5, 1}},
         // T+ = T- = 3 over n' = 3: 2 F(3) = 5/4 is cut to 1; T is T-.
         {{1, 2, -3}, true, {3, 3, 3, 1, 0.625, 0.625}},
     };
@@ -247,8 +247,8 @@ TEST(WilcoxonBericht, GanzeBerichte) {
               Plus(TZeilen("40", "5", "5"), {"     Einseitige Irrtumswahrscheinlichkeit p2 = 0,986328", "",
                                              "Bei einem Signifikanzniveau von 0,05 kann die Nullhypothese 2 "
                                              "daher nicht verworfen werden."}))},
-        // Every value equals the comparison value (within 1e-9): only the two sentences.
-        {{{"2", "2", "2,0000000001"}},
+        // Every value equals the comparison value (but for rounding: 1e-15 of 2): only the two sentences.
+        {{{"2", "2", "2,000000000000002"}},
          false,
          true,
          "2",

@@ -24,13 +24,16 @@ TEST(Paarvergleiche, PaarfolgeUndZeile) {
 }
 
 TEST(Paarvergleiche, StufenfolgeGleicheWerteNachProbennummer) {
-    // Equal statistics: the lower sample number takes the lower position; within 1e-9 counts as equal
-    // only under Gleichheit::Toleranz.
-    const std::vector<long double> lage{5, 2, 5, 1, 2 + 1e-10L};
+    // Equal statistics: the lower sample number takes the lower position; equal but for rounding (1e-13
+    // of the largest mean) counts as equal only under Gleichheit::Toleranz.
+    const std::vector<long double> lage{5, 2, 5, 1, 2 + 1e-14L};
     EXPECT_EQ(Stufenfolge(lage, Gleichheit::Toleranz), (std::vector<int>{4, 2, 5, 1, 3}));
-    const std::vector<long double> exakt{3, 3 - 1e-10L, 1};
+    const std::vector<long double> exakt{3, 3 - 1e-14L, 1};
     EXPECT_EQ(Stufenfolge(exakt, Gleichheit::Exakt), (std::vector<int>{3, 2, 1}));
     EXPECT_EQ(Stufenfolge(exakt, Gleichheit::Toleranz), (std::vector<int>{3, 1, 2}));
+    // Means of order 1e-10 that differ keep their order (R's TukeyHSD compares them as they are).
+    const std::vector<long double> klein{3e-10L, 2e-10L, 1e-10L};
+    EXPECT_EQ(Stufenfolge(klein, Gleichheit::Toleranz), (std::vector<int>{3, 2, 1}));
 }
 
 TEST(Paarvergleiche, StufenverfahrenUeberspringtBereiche) {

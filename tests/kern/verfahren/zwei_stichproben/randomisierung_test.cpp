@@ -147,12 +147,13 @@ TEST(RandomisierungUngepaart, MittelwertGegenCoin) {
     // randomisierung.R: coin::oneway_test(distribution = "exact"), alternative "greater", "less" and
     // two-sided, each p times the number of splits; G has 16 + 17 values, 1166803110 splits. F (16 + 17
     // at full precision): its 1.17e9 statistics lie about 1e-8 apart and coin's ties reach further than
-    // 1e-9 (1149012338 and 35359984), so F's counts come from all splits in R (halves_mean).
+    // the program's (1149012338, 17790780 and 35359984), so F's counts come from all splits in R
+    // (halves_mean, with the program's ties: 1e-13 of the largest value).
     const Fall faelle[] = {
         {"A", 0, {1417, 5023, 2843, 6435}},
         {"B", 0, {720, 1147, 1406, 1716}},
         {"G", 0, {695666631, 478332475, 954266342, 1166803110}},
-        {"F", 0, {1149012332, 17790780, 35359977, 1166803110}},
+        {"F", 0, {1149012332, 17790779, 35359976, 1166803110}},
     };
     Lauf lauf;
     for (const Fall& f : faelle) {
@@ -203,7 +204,7 @@ TEST(Randomisierung, ZufallGegenUnabhaengigeZiehung) {
     }
 }
 
-TEST(RandomisierungUngepaart, KleinsterFallUndGleichstaendeInnerhalb1e9) {
+TEST(RandomisierungUngepaart, KleinsterFallUndGleichstaendeRelativ) {
     Lauf lauf;
     // 1, 2 against 3, 4: six splits, the observed difference -2 is the smallest.
     const Randomisierungsergebnis e = lauf.Ungepaart({1, 2}, {3, 4}, 0);
@@ -213,9 +214,11 @@ TEST(RandomisierungUngepaart, KleinsterFallUndGleichstaendeInnerhalb1e9) {
         std::find(z.begin(), z.end(),
                   "     Daraus ergibt sich eine linksseitige Irrtumswahrscheinlichkeit von p = 0,166667"),
         z.end());
-    // 0, 10 against 4e-10, 10: the observed difference is -2e-10; the splits with +2e-10 lie within
-    // 1e-9 of it and count as ties on both sides (exactly compared, L would be 3).
-    EXPECT_EQ(Von(lauf.Ungepaart({0, 10}, {4e-10, 10}, 0)), (Zaehlungen{5, 5, 6, 6}));
+    // 0, 10 against 4e-14, 10: the observed difference is -2e-14; the splits with +2e-14 are equal to
+    // it relative to the values (1e-13 of 10) and count as ties on both sides (exactly compared, L
+    // would be 3). At 4e-10 the values differ in their typed digits: no tie.
+    EXPECT_EQ(Von(lauf.Ungepaart({0, 10}, {4e-14, 10}, 0)), (Zaehlungen{5, 5, 6, 6}));
+    EXPECT_EQ(Von(lauf.Ungepaart({0, 10}, {4e-10, 10}, 0)), (Zaehlungen{5, 3, 6, 6}));
 }
 
 TEST(RandomisierungGepaart, DreiPaareAchtUmordnungen) {

@@ -63,10 +63,11 @@ TEST(RobusterRangtest, GegenDefinitionInR) {
          0.10081585081585082,
          0.90384615384615385,
          0.20163170163170163},
-        // Ties within 1e-9; row 1 the smaller sample, as the t-test passes the columns.
+        // Ties by the common rule (equal but for rounding: 1e-13 of the largest value); row 1 the
+        // smaller sample, as the t-test passes the columns.
         {"Toleranz",
-         {1, 2 + 5e-10, 4, 6},
-         {2, 3, 1 + 4e-10, 5, 7, 8, 2.5, 9, 6},
+         {1, 2 + 5e-14, 4, 6},
+         {2, 3, 1 + 4e-14, 5, 7, 8, 2.5, 9, 6},
          true,
          1.0748656281117246,
          0.14965034965034965,
