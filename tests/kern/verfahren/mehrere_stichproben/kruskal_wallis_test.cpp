@@ -201,7 +201,7 @@ TEST(KruskalWallis, Paarvergleiche) {
     Kern nemenyi;
     const Zeilen n = Slots(nemenyi(D3, 2));
     EXPECT_EQ(n[9], "     Nemenyi-Test");
-    // p' from AS 190, which at 1000 degrees of freedom lies up to 7e-4 from ptukey.
+    // p' from the studentized range at 1000 degrees of freedom: ptukey to the printed digits.
     auto pStrich = [](const std::string& zeile) {
         std::string p = zeile.substr(zeile.find("p' = ") + 5, 8);
         std::replace(p.begin(), p.end(), ',', '.');
@@ -209,10 +209,10 @@ TEST(KruskalWallis, Paarvergleiche) {
     };
     EXPECT_TRUE(n[12].starts_with("     Stichprobe 4  gegen  Stichprobe 3 :  q = 5,081   p' = ")) << n[12];
     EXPECT_TRUE(n[12].ends_with("  signifikant") && !n[12].ends_with("nicht signifikant"));
-    EXPECT_NEAR(pStrich(n[12]), 0.0019454481921611366, 1e-3);
+    EXPECT_NEAR(pStrich(n[12]), 0.0019454481921611366, 5e-7);
     EXPECT_TRUE(n[15].starts_with("     Stichprobe 2  gegen  Stichprobe 3 :  q = 3,522   p' = ")) << n[15];
     EXPECT_TRUE(n[15].ends_with("  nicht signifikant"));
-    EXPECT_NEAR(pStrich(n[15]), 0.062020162901179399, 1e-3);
+    EXPECT_NEAR(pStrich(n[15]), 0.062020162901179399, 5e-7);
     Kern u;
     const Zeilen b = Slots(u(D3, 4));
     EXPECT_EQ(b[9], "     U-Tests nach Bonferroni");
