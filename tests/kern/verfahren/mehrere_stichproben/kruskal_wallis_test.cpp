@@ -256,6 +256,9 @@ TEST(KruskalWallis, DialogMeldungen) {
 }
 
 TEST(KruskalWallis, GanzerBericht) {
+    // U tests: 3 against 1 p = 0.1 (Holm 0.3); 3 against 2 share the value 5,1, the exact p given that
+    // tie is 0.2 (coin: pvalue(wilcox_test(v ~ g, distribution = "exact")) on 5.1 6 7.3 | 2 3.4 5.1), so
+    // after 0.3 it is not tested.
     Mehrlauf lauf("Kruskal", {{"1,2", "3,4", "3,4"}, {"2", "3,4", "5,1"}, {"5,1", "6", "7,3"}});
     lauf.Feld("Paarvergleiche", "5");
     EXPECT_EQ(lauf.Rechnen().Zeilen, test::Bericht("Kruskal-Wallis-Test", R"(Stichprobengröße n(1) = 3
@@ -280,7 +283,7 @@ Alle 3 möglichen Paarvergleiche:
      Signifikanzniveau = 0,05
 
      Stichprobe 3  gegen  Stichprobe 1 :  p' = 0,300000  nicht signifikant
-     Stichprobe 3  gegen  Stichprobe 2 :  p' = 0,300000  nicht signifikant
+     Stichprobe 3  gegen  Stichprobe 2 :  Test unnötig (sicher nicht signifikant)
      Stichprobe 2  gegen  Stichprobe 1 :  Test unnötig (sicher nicht signifikant))"));
 }
 
