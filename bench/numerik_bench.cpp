@@ -24,10 +24,12 @@ void BM_ZeitlimitAnhalten(benchmark::State& state) {
 }
 BENCHMARK(BM_ZeitlimitAnhalten);
 
+// One p' of Tukey's test (a report with 20 means asks for 190).
 void BM_SpannweiteP(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(vek::SpannweiteP(10, 4, 4.33));
+    const int v = static_cast<int>(state.range(0)), r = static_cast<int>(state.range(1));
+    for (auto _ : state) benchmark::DoNotOptimize(vek::SpannweiteP(v, r, 4.33));
 }
-BENCHMARK(BM_SpannweiteP);
+BENCHMARK(BM_SpannweiteP)->Args({10, 4})->Args({130, 20})->Args({1000, 3});
 
 void BM_DunnettP(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(vek::DunnettP(5, 2.575));

@@ -5,8 +5,9 @@
 // approximation), and at 5/38 (962598) and 11/11 (705432, the most values per split). Anchor: the same
 // enumeration in vectorised R, bench/robuster_rangtest_anker.R, on the 3/179 data below.
 //
-// U test: the whole engine (ranks, two exact tails of AS 62, report lines) at 40/40, the largest exact
-// case. Anchor: R's wilcox.test at the same size,
+// U test: the whole engine (ranks, two exact tails of AS 62, report lines) at 40/40, the largest case
+// of AS 62; at 100/100 (with a few ties) the exact count over doubled midranks near its bound of work
+// (UExaktArbeit); at 998/998 the normal approximation. Anchor: R's wilcox.test at 40/40,
 //   Rscript -e 'x <- ((1:40) * 37) %% 101 / 10 + 0.001; y <- ((1:40) * 53) %% 97 / 10 + 0.002;
 //     print(system.time(for (i in 1:10000) wilcox.test(x, y, exact = TRUE))[["user.self"]] / 10000)'
 #include <benchmark/benchmark.h>
@@ -44,6 +45,7 @@ void BM_UTest(benchmark::State& state) {
     const bool einseitig = state.range(1) != 0;
     for (auto _ : state) benchmark::DoNotOptimize(vek::UTest(x, y, einseitig, 0.05, false, {}, {}));
 }
-BENCHMARK(BM_UTest)->Args({40, 0})->Args({40, 1})->Args({998, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UTest)->Args({40, 0})->Args({40, 1})->Args({100, 0})->Args({998, 0})->Unit(
+    benchmark::kMicrosecond);
 
 }  // namespace

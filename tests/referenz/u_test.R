@@ -24,37 +24,54 @@ zeige("40/40", g40, h40)
 # the smaller one: p1 (first larger) must be large, p2 = 1/choose(13, 3).
 zeige("Richtung", 1:10, 11:13)
 
-# 2. Normal approximation (a sample above 40 values), the rule written out in R: midranks, tie sum T,
-#    sigma, the size-dependent start and the correction in J. Sizes in the order given (row 1, row 2).
-naeherung <- function(x, y) {
-  n1 <- length(x); n2 <- length(y); N <- n1 + n2
-  r <- rank(c(x, y)); R2 <- sum(r[-(1:n1)]); t <- table(c(x, y)); T <- sum(t^3 - t)
-  U1 <- n1 * n2 + n2 * (n2 + 1) / 2 - R2; U2 <- n1 * n2 - U1; U <- min(U1, U2)
-  s <- sqrt((N^3 - N - T) * n1 * n2 / (12 * N * (N - 1)))
-  z <- (U - n1 * n2 / 2) / s
-  if (n1 > 2 * n2 && n1 <= 3 * n2) z <- (U - n1 * n2 / 2 - 0.5) / s
-  if (n1 > 3 * n2) z <- z + (1 / (10 * n2) - 1 / (10 * n1)) * (z^3 - 3 * z)
-  J <- 20 * n1 * n2 * (N + 1) / (n1^2 + n2^2 + n1 * n2 + n1 + n2)
-  a <- (155 * z^4 - 416 * z^2 - 195) / 42
-  z <- z * ((z^2 - 3) / J + 1 + a / J^2)
-  unten <- pnorm(z); oben <- 1 - pnorm(z)
-  erste <- U1 > U2 + 1e-9
-  cat(sprintf("  n = %d/%d  R1 = %.17g  R2 = %.17g  U = %.17g  T = %g\n  z = %.17g  p = %.17g  p1 = %.17g  p2 = %.17g\n",
-              n1, n2, N * (N + 1) / 2 - R2, R2, U, T, z, min(1, 2 * pnorm(-abs(z))),
-              if (erste) unten else oben, if (erste) oben else unten))
+# 2. Beyond 40 values and with ties. Exact where the exact distribution is cheap: without ties
+#    wilcox.test(exact = TRUE); with ties the conditional distribution of the rank sum given the
+#    midranks, by coin's wilcox_test(distribution = "exact") (Debian r-cran-coin; two-sided: the rank
+#    sums at least as far from their mean), checked on a small case by enumerating all splits.
+#    Beyond, the normal approximation wilcox.test(exact = FALSE, correct = TRUE).
+#    Each as p, p1 ("greater", the first sample larger), p2 ("less").
+suppressMessages(library(coin))
+f17 <- function(v) paste(sprintf("%.17g", v), collapse = " ")
+exakt <- function(name, x, y) {
+  w <- sapply(c("two.sided", "greater", "less"), function(a) wilcox.test(x, y, exact = TRUE, alternative = a)$p.value)
+  cat(name, " W =", wilcox.test(x, y, exact = TRUE)$statistic, " p p1 p2:", f17(w), "\n")
 }
-# 41 against 3 (cubic correction, 41 > 3 * 3), integers with ties.
-x41 <- c(5, 3, 8, 1, 9, 2, 7, 4, 6, 5, 3, 8, 2, 6, 4, 7, 1, 9, 5, 5, 3, 6, 8, 2, 4, 7, 9, 1, 6, 3, 5, 8, 2, 4, 7, 6, 9, 3, 5, 1, 4)
-y3 <- c(8, 10, 12)
-cat("41/3\n"); naeherung(x41, y3)
-# 100 against 41 (2 * 41 < 100 <= 3 * 41: the 0.5 step), and 45 against 50 (plain), no ties.
-x100 <- (1:100) * 0.37 + (1:100) / 1000
-y41 <- (1:41) * 0.53 + 2.05 + (1:41) / 997
-stopifnot(!anyDuplicated(c(x100, y41)))
-cat("100/41\n"); naeherung(x100, y41)
+bedingt <- function(name, x, y) {
+  d <- data.frame(v = c(x, y), g = factor(rep(1:2, c(length(x), length(y)))))
+  w <- sapply(c("two.sided", "greater", "less"), function(a)
+    pvalue(wilcox_test(v ~ g, data = d, distribution = "exact", alternative = a)))
+  cat(name, " coin p p1 p2:", f17(w), "\n")
+}
+aufzaehlung <- function(name, x, y) {
+  r <- rank(c(x, y)); n1 <- length(x); N <- length(r); s <- sum(r[1:n1]); mu <- n1 * (N + 1) / 2
+  S <- combn(N, n1, function(i) sum(r[i]))
+  cat(name, " all splits p p1 p2:", f17(c(mean(abs(S - mu) >= abs(s - mu) - 1e-9), mean(S >= s - 1e-9),
+                                          mean(S <= s + 1e-9))), "\n")
+}
+naeherung <- function(name, x, y) {
+  w <- sapply(c("two.sided", "greater", "less"), function(a)
+    wilcox.test(x, y, exact = FALSE, correct = TRUE, alternative = a)$p.value)
+  r <- rank(c(x, y)); t <- table(c(x, y))
+  cat(name, " R1 =", sum(r[seq_along(x)]), " R2 =", sum(r[-seq_along(x)]), " W =",
+      wilcox.test(x, y, exact = FALSE)$statistic, " T =", sum(t^3 - t), " p p1 p2:", f17(w), "\n")
+}
+# 41 against 3 without ties: the former size corrections gave p = 0.0441 and rejected.
+exakt("41/3", 1:41, c(21.5, 41.6, 41.7))
+x100 <- (1:100) * 0.37 + (1:100) / 1000; y41 <- (1:41) * 0.53 + 2.05 + (1:41) / 997
 x45 <- x100[1:45]; y50 <- c(y41, x100[91:99] + 0.5)
-stopifnot(!anyDuplicated(c(x45, y50)))
-cat("45/50\n"); naeherung(x45, y50)
+stopifnot(!anyDuplicated(c(x100, y41)), !anyDuplicated(c(x45, y50)))
+exakt("100/41", x100, y41)
+exakt("45/50", x45, y50)
+# With ties: 8 against 7 and 41 against 3.
+tx <- c(1, 2, 2, 3, 3, 3, 4, 5); ty <- c(3, 4, 4, 5, 5, 6, 6)
+bedingt("8/7", tx, ty); aufzaehlung("8/7", tx, ty)
+x41 <- c(5, 3, 8, 1, 9, 2, 7, 4, 6, 5, 3, 8, 2, 6, 4, 7, 1, 9, 5, 5, 3, 6, 8, 2, 4, 7, 9, 1, 6, 3, 5, 8, 2, 4, 7, 6, 9, 3, 5, 1, 4)
+bedingt("41/3", x41, c(8, 10, 12))
+# Beyond the exact count: 300 against 280 with ties (quarters), 300 against 250 without.
+naeherung("300/280", (((1:300) * 37) %% 101) / 4, (((1:280) * 53) %% 103) / 4 + 3)
+x300 <- (1:300) * 0.37 + (1:300) / 1000; y250 <- (1:250) * 0.53 + 2.05 + (1:250) / 997
+stopifnot(!anyDuplicated(c(x300, y250)))
+naeherung("300/250", x300, y250)
 
 # 3. The spread check of the dialog on the 10/8 samples: Brown-Forsythe (absolute deviations from the
 #    group medians, one-way analysis of variance; both groups below 20 values, so Satterthwaite's

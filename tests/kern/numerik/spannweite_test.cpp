@@ -2,28 +2,45 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "kern/fehler.h"
 
 namespace vek {
 
-TEST(SpannweiteP, WiePtukey) {
-    // R 4.x: ptukey(q, nmeans = r, df = v, lower.tail = FALSE); AS 190 treats v > 120 as infinite, so
-    // those rows use df = Inf. For r = 2 (and v = 1, which ptukey refuses) Q / sqrt(2) is |t_v|:
-    // 2 * pt(-q / sqrt(2), v). AS 190 drops nodes below 3e-5 and rows below 1e-4, which leaves its lower
-    // tail short by up to about 2.5e-4 (most for small v): tolerance 3e-4 absolute.
+TEST(SpannweiteP, WiePtukeyGitter) {
+    // Means 2-20, df 2-1000 and Inf (-1 below), q up to 100 (tests/referenz/spannweite.R): the defining
+    // integral by R's integrate within 1e-9, and R's ptukey within 1e-7 wherever ptukey itself is that
+    // close to the integral (it is not at df 2 to 5 for large q, nor anywhere at df 2).
     struct Fall {
         int v, r;
-        double q, p;
+        double q, ptukey, integral;
     };
     const Fall faelle[] = {
-        {1, 2, 3, 0.280437798},        {4, 2, 1, 0.5185185185},       {30, 2, 2.888, 0.05001557989},
-        {2, 3, 5, 0.1274234027},       {5, 3, 3.5, 0.1192729424},     {10, 4, 4.33, 0.04980829124},
-        {20, 5, 2, 0.6260775124},      {60, 10, 4.65, 0.04966004753}, {120, 3, 3.36, 0.0496679049},
-        {121, 3, 3.36, 0.04606495021}, {1000, 6, 4, 0.0530761157},    {3, 20, 8, 0.1234424495},
-        {10, 3, 0.5, 0.9338641722},    {15, 8, 6, 0.01240324573},
+#include "spannweite_ptukey.inc"
     };
-    for (const auto& f : faelle)
-        EXPECT_NEAR(SpannweiteP(f.v, f.r, f.q), f.p, 3e-4) << f.v << " " << f.r << " " << f.q;
+    int mitPtukey = 0;
+    for (const auto& f : faelle) {
+        const int v = f.v < 0 ? kSpannweiteUnendlich : f.v;
+        const double p = SpannweiteP(v, f.r, f.q);
+        EXPECT_NEAR(p, f.integral, 1e-9) << f.v << " " << f.r << " " << f.q;
+        if (std::fabs(f.ptukey - f.integral) <= 5e-8) {
+            EXPECT_NEAR(p, f.ptukey, 1e-7) << f.v << " " << f.r << " " << f.q;
+            ++mitPtukey;
+        }
+    }
+    EXPECT_EQ(mitPtukey, 534);
+}
+
+TEST(SpannweiteP, EinFreiheitsgradUndKleineP) {
+    // ptukey refuses df = 1; for r = 2, Q / sqrt(2) is |t_v|: 2 * pt(-3 / sqrt(2), 1) = 0.280437798008.
+    EXPECT_NEAR(SpannweiteP(1, 2, 3), 0.280437798008, 1e-7);
+    // AS 190 used the infinite-df value above 120 df (0.0461 here):
+    // ptukey(3.36, 3, 121, lower.tail = FALSE) = 0.0496379816598.
+    EXPECT_NEAR(SpannweiteP(121, 3, 3.36), 0.0496379816598, 1e-7);
+    // AS 190 never went below a floor of about 1e-4; the small tail keeps its digits:
+    // 2 * pt(-46.8 / sqrt(2), 9) = 1.03454859091e-10 (ptukey gives 7.2e-10 here).
+    EXPECT_NEAR(SpannweiteP(9, 2, 46.8), 1.03454859091e-10, 1e-16);
 }
 
 TEST(SpannweiteP, NichtpositivesQUndFehler25) {

@@ -120,8 +120,10 @@ Ergebnis TGmr::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     r.Leerzeile();
     r.Zeile("     Standardfehler der Steigung SE[b] = " + r.Pruef(g.SEb));
     r.Leerzeile();
-    if (g.SEb != 0) {
-        const long double t = bgm / g.SEb;
+    // b_GM / SE[b] would be t_OLS / |r|, at least sqrt(n - 2) whatever the data: the slope of the GMR is
+    // never 0, and "no linear relation" is tested by the t of r (the t of the least-squares slope).
+    if (g.SEb != 0 && std::fabs(rk) != 1) {
+        const long double t = KorrelationT(rk, n);
         const double p = TVerteilungP(static_cast<double>(t), n - 2);
         r.Zeile("     Prüfgröße t = " + r.Pruef(t) + " mit " + std::to_string(n - 2) + " Freiheitsgraden.");
         r.Zeile("     Irrtumswahrscheinlichkeit p (zweiseitig) = " + r.Irrtum(p));

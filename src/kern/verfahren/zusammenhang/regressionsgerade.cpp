@@ -334,6 +334,10 @@ std::string Gleichung(const Zahlformat& z, long double a, long double b, const G
     return "     y" + nummer + " = " + Geradenterm(z, a, b, st, "x" + nummer);
 }
 
+long double KorrelationSE(long double r, int n) { return std::sqrt((1 - r * r) / (n - 2)); }
+
+long double KorrelationT(long double r, int n) { return r / KorrelationSE(r, n); }
+
 void Korrelationsblock(Bericht& b, long double r, int n, const Signifikanzniveau& alpha,
                        const std::string& einzug, const std::string& variablen) {
     const long double r2 = r * r;
@@ -342,11 +346,10 @@ void Korrelationsblock(Bericht& b, long double r, int n, const Signifikanzniveau
     b.Zeile("     Korrigiertes Bestimmtheitsmaß adj. R² = " + b.Pruef(((n - 1) * r2 - 1) / (n - 2)));
     double p = 0;
     if (std::fabs(r) != 1) {
-        const long double se = std::sqrt((1 - r2) / (n - 2));
+        const long double se = KorrelationSE(r, n), t = KorrelationT(r, n);
         b.Zeile("     Standardfehler Korrelationskoeffizient SE[r] = " + b.Pruef(se));
-        b.Zeile("     Prüfgröße t = " + b.Pruef(r / se) + " mit " + std::to_string(n - 2) +
-                " Freiheitsgraden.");
-        p = TVerteilungP(static_cast<double>(r / se), n - 2);
+        b.Zeile("     Prüfgröße t = " + b.Pruef(t) + " mit " + std::to_string(n - 2) + " Freiheitsgraden.");
+        p = TVerteilungP(static_cast<double>(t), n - 2);
     } else {
         b.Zeile("     Standardfehler Korrelationskoeffizient SE[r] = " + b.Pruef(0));
         b.Zeile("     Angabe der Prüfgröße mathematisch nicht möglich.");

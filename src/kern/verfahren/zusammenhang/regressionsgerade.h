@@ -152,6 +152,11 @@ std::string Geradenterm(const Zahlformat& z, long double a, long double b, const
 std::string Gleichung(const Zahlformat& z, long double a, long double b, const Geradenstellen& stellen,
                       const std::string& nummer = {});
 
+// Standard error of r, sqrt((1 - r²) / (n - 2)), and the t of r, r / SE[r] (n - 2 degrees of freedom;
+// |r| < 1).
+long double KorrelationSE(long double r, int n);
+long double KorrelationT(long double r, int n);
+
 // The correlation block: einzug + "Pearson Korrelationskoeffizient r = ", R², the adjusted R², SE[r] and
 // the t-test of r (n - 2 degrees of freedom; not when |r| = 1), p two-sided and, with ZeigeHypothesen,
 // the decision closing with "zwischen " + variablen.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -29,25 +30,13 @@ constexpr const char* Nullhypothese2 =
 constexpr const char* Alternative2 =
     "Alternativhypothese 2: Der Median der ersten Stichprobe ist kleiner als der der zweiten.";
 
-// z of the normal approximation for U = min(U1, U2), sizes in the order given; sigma > 0. Below twice
-// the other size the plain standardisation, up to three times 0.5 further out, beyond that a cubic
-// correction; then in every case the Edgeworth-type correction in J.
-long double Normalnaeherung(long double U, long double n1, long double n2, long double sigma) {
-    const long double mitte = n1 * n2 / 2;
-    long double z;
-    if (n1 <= 2 * n2) {
-        z = (U - mitte) / sigma;
-    } else if (n1 <= 3 * n2) {
-        z = (U - mitte - 0.5L) / sigma;
-    } else {
-        z = (U - mitte) / sigma;
-        z += (1 / (10 * n2) - 1 / (10 * n1)) * (z * z * z - 3 * z);
-    }
-    const long double zd = static_cast<double>(z);
-    const long double N = n1 + n2;
-    const long double J = 20 * n1 * n2 * (N + 1) / (n1 * n1 + n2 * n2 + n1 * n2 + n1 + n2);
-    const long double a = (155 * zd * zd * zd * zd - 416 * zd * zd - 195) / 42;
-    return zd * ((zd * zd - 3) / J + 1 + a / (J * J));
+// Doubled midranks of both samples, integers: the scores of the exact conditional distribution.
+std::vector<std::int64_t> DoppelteRaenge(std::span<const double> rangX, std::span<const double> rangY) {
+    std::vector<std::int64_t> punkte;
+    punkte.reserve(rangX.size() + rangY.size());
+    for (const double r : rangX) punkte.push_back(std::llround(2 * r));
+    for (const double r : rangY) punkte.push_back(std::llround(2 * r));
+    return punkte;
 }
 
 }  // namespace
@@ -76,32 +65,60 @@ UTestergebnis UTest(std::span<const double> x, std::span<const double> y, bool e
     z.Setzen(9, "");
 
     const int m = static_cast<int>(x.size()), n = static_cast<int>(y.size());
-    e.exakt = m <= UExaktBis && n <= UExaktBis;
+    const bool klein = m <= UExaktBis && n <= UExaktBis;
+    const long double varianz = (N * N * N - N - e.Bindungen) * n1 * n2 / (12 * N * (N - 1));
+    const auto streuungslos = [&] {
+        // Every value tied: the distribution of U is a single point.
+        e.streuungslos = true;
+        z.Setzen(10, "Alle Werte der beiden Stichproben sind gleich.");
+        z.Setzen(11, "Die Durchführung des Tests ist daher nicht möglich.");
+    };
+    if (!klein && varianz <= 0) {
+        streuungslos();
+        return e;
+    }
     long double unten = 1, oben = 1;
-    if (e.exakt) {
+    bool bedingt = false;  // p, p1 and p2 already set
+    if (klein && e.Bindungen == 0) {
+        e.exakt = true;
         unten = UVerteilungExakt(m, n, e.U, true);
         oben = UVerteilungExakt(m, n, e.U, false);
-        e.p = static_cast<double>(std::min(1.0L, 2 * unten));
+    } else if (const auto v = SummenVerteilung(DoppelteRaenge(rangX, rangY), std::min(m, n), UExaktArbeit)) {
+        // The distribution of the doubled rank sum S of the smaller sample (size k, mean k (N + 1)); with
+        // ties it need not be symmetric: two-sided, the sums at least as far from the mean.
+        e.exakt = true;
+        const bool xKlein = m <= n;
+        const long k = std::min(m, n);
+        const std::int64_t s = std::llround(2 * (xKlein ? e.R1 : e.R2)), mitte = k * (m + n + 1);
+        const std::int64_t d = s > mitte ? s - mitte : mitte - s;
+        e.p = d == 0 ? 1.0 : std::min(1.0, v->Unten(mitte - d) + v->Oben(mitte + d));
+        // Row 1 larger: U1 at least as large, i.e. S at least as large when S is row 1's.
+        const double xGroesser = xKlein ? v->Oben(s) : v->Unten(s),
+                     xKleiner = xKlein ? v->Unten(s) : v->Oben(s);
+        e.p1 = vertauscht ? xKleiner : xGroesser;
+        e.p2 = vertauscht ? xGroesser : xKleiner;
+        bedingt = true;
     } else {
-        const long double varianz = (N * N * N - N - e.Bindungen) * n1 * n2 / (12 * N * (N - 1));
         if (varianz <= 0) {
-            // Every value tied: the distribution of U is a single point.
-            e.streuungslos = true;
-            z.Setzen(10, "Alle Werte der beiden Stichproben sind gleich.");
-            z.Setzen(11, "Die Durchführung des Tests ist daher nicht möglich.");
+            streuungslos();
             return e;
         }
-        e.z = static_cast<double>(Normalnaeherung(e.U, n1, n2, std::sqrt(varianz)));
+        // Normal approximation with the tie correction of the variance and the continuity correction
+        // of 1/2 towards the centre for each tail.
+        const long double sigma = std::sqrt(varianz), mitte = n1 * n2 / 2;
+        e.z = static_cast<double>((e.U - mitte + 0.5L) / sigma);
         unten = NormalVerteilung(e.z);
-        oben = 1 - unten;
-        e.p = std::min(1.0, 2 * NormalVerteilung(-std::fabs(e.z)));
+        oben = 1 - NormalVerteilung(static_cast<double>((e.U - mitte - 0.5L) / sigma));
     }
+    if (!bedingt) e.p = static_cast<double>(std::min(1.0L, 2 * unten));
     // The smaller U belongs to the sample with the smaller values: when the grid's first sample has the
     // larger U, the lower tail speaks for hypothesis 1 ("the first is larger").
     const double uErste = vertauscht ? e.U2 : e.U1, uZweite = vertauscht ? e.U1 : e.U2;
     const bool ersteGroesser = uErste - uZweite > 1e-9;
-    e.p1 = static_cast<double>(ersteGroesser ? unten : oben);
-    e.p2 = static_cast<double>(ersteGroesser ? oben : unten);
+    if (!bedingt) {
+        e.p1 = static_cast<double>(ersteGroesser ? unten : oben);
+        e.p2 = static_cast<double>(ersteGroesser ? oben : unten);
+    }
 
     const bool hypothesen = optionen.ZeigeHypothesen;
     const Signifikanzniveau niveau = Signifikanzniveau::Allgemein(alpha, format.Dezimaltrenner);

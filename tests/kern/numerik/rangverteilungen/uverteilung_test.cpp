@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace vek {
@@ -64,6 +65,52 @@ TEST(UVerteilungExakt, RaenderUndNichtganzzahligesU) {
     };
     for (const auto& f : faelle)
         EXPECT_DOUBLE_EQ(UVerteilungExakt(2, 2, f.u, f.unten), f.p) << f.u << " " << f.unten;
+}
+
+TEST(SummenVerteilung, OhneBindungenWieDwilcoxMitBindungenWieAufzaehlung) {
+    // Doubled ranks 2..2N: the sum of k of them is 2 U + k (k + 1), so P equals dwilcox(u, k, N - k)
+    // (the counts of the first test, 3 against 5). With ties the doubled midranks of
+    // 1 2 2 3 3 3 4 5 | 3 4 4 5 5 6 6, 8 drawn: R, r <- 2 * rank(c(1, 2, 2, 3, 3, 3, 4, 5, 3, 4, 4, 5, 5,
+    // 6, 6)); table(combn(15, 8, function(i) sum(r[i]))) gives the counts {sum, count} below.
+    std::vector<std::int64_t> raenge;
+    for (int i = 1; i <= 8; ++i) raenge.push_back(2 * i);
+    const auto v = SummenVerteilung(raenge, 3, 1000);
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->Minimum, 2 * 6);
+    const double anzahl[] = {1, 1, 2, 3, 4, 5, 6, 6, 6, 6, 5, 4, 3, 2, 1, 1};
+    for (int u = 0; u <= 15; ++u) {
+        EXPECT_NEAR(v->P[static_cast<std::size_t>(2 * u)], anzahl[u] / 56, 1e-15) << u;
+        if (u < 15) {
+            EXPECT_EQ(v->P[static_cast<std::size_t>(2 * u + 1)], 0.0) << u;
+        }
+    }
+    EXPECT_NEAR(v->Unten(2 * 6 + 2 * 2), 4.0 / 56, 1e-15);
+    EXPECT_NEAR(v->Oben(2 * 6 + 2 * 13), 4.0 / 56, 1e-15);
+    const int mitBindungen[][2] = {
+        {74, 3},    {80, 3},    {81, 12},   {85, 2},    {87, 42},   {88, 6},    {90, 3},    {92, 24},
+        {93, 30},   {94, 62},   {96, 9},    {97, 4},    {98, 36},   {99, 42},   {100, 127}, {101, 18},
+        {102, 3},   {103, 42},  {104, 12},  {105, 156}, {106, 95},  {107, 78},  {108, 24},  {109, 56},
+        {110, 36},  {111, 186}, {112, 114}, {113, 132}, {114, 87},  {115, 34},  {116, 120}, {117, 78},
+        {118, 297}, {119, 90},  {120, 87},  {121, 126}, {122, 120}, {123, 90},  {124, 297}, {125, 96},
+        {126, 72},  {127, 254}, {128, 60},  {129, 180}, {130, 113}, {131, 192}, {132, 96},  {133, 180},
+        {134, 147}, {135, 120}, {136, 96},  {137, 156}, {138, 105}, {139, 86},  {140, 264}, {141, 30},
+        {142, 135}, {143, 42},  {144, 69},  {145, 150}, {146, 147}, {147, 54},  {148, 68},  {149, 30},
+        {150, 27},  {151, 148}, {152, 57},  {153, 84},  {154, 6},   {155, 42},  {157, 50},  {158, 93},
+        {159, 36},  {160, 4},   {161, 12},  {162, 3},   {163, 4},   {164, 78},  {165, 6},   {166, 8},
+        {168, 3},   {170, 18},  {171, 18},  {177, 12},  {184, 1}};
+    std::vector<std::int64_t> mitte;
+    for (const double r : {1.0, 2.5, 2.5, 5.5, 5.5, 5.5, 9.0, 12.0, 5.5, 9.0, 9.0, 12.0, 12.0, 14.5, 14.5})
+        mitte.push_back(std::llround(2 * r));
+    const auto b = SummenVerteilung(mitte, 8, 100000);
+    ASSERT_TRUE(b.has_value());
+    double gesamt = 0;
+    for (const auto& [summe, zahl] : mitBindungen) {
+        EXPECT_NEAR(b->P[static_cast<std::size_t>(summe - b->Minimum)], zahl / 6435.0, 1e-15) << summe;
+        gesamt += b->P[static_cast<std::size_t>(summe - b->Minimum)];
+    }
+    EXPECT_NEAR(gesamt, 1.0, 1e-14);  // and nothing elsewhere
+    // Past the bound of work: no distribution.
+    EXPECT_FALSE(SummenVerteilung(raenge, 3, 10).has_value());
 }
 
 }  // namespace vek

@@ -104,8 +104,8 @@ TEST(ANOVA_A, TafelUndEpsilonWieR) {
 
 TEST(ANOVA_A, GanzerBerichtMitGreenhouseGeisser) {
     // B: eps_GG = 0.651 < 0.75, so Greenhouse-Geisser: df 1.953088336476783, 13.671618355337483,
-    // p = 0.044786483206936817 (anova.mlm: 0.044786483206936706). Tukey's p' are AS 190's, each within
-    // 3e-4 of ptukey (0.016054794939799999, 0.10145375420747016, 0.66130160053436193).
+    // p = 0.044786483206936817 (anova.mlm: 0.044786483206936706). Tukey's p' are ptukey's
+    // (0.016054794939799999, 0.10145375420747016, 0.66130160053436193) to the printed digits.
     Mehrlauf lauf("ANOVA_A", B);
     lauf.Feld("Normal", "aus").Feld("Varianz", "aus");
     const Ergebnis e = lauf.Rechnen();
@@ -160,10 +160,10 @@ Alle 6 möglichen Paarvergleiche:
      Tukey-Test
      Signifikanzniveau = 0,05
 
-     Stichprobe 4  gegen  Stichprobe 1 :  q = 4,688   p' = 0,016140  signifikant
-     Stichprobe 4  gegen  Stichprobe 2 :  q = 3,440   p' = 0,101548  nicht signifikant
+     Stichprobe 4  gegen  Stichprobe 1 :  q = 4,688   p' = 0,016055  signifikant
+     Stichprobe 4  gegen  Stichprobe 2 :  q = 3,440   p' = 0,101454  nicht signifikant
      Stichprobe 4  gegen  Stichprobe 3 :  Test unnötig (sicher nicht signifikant)
-     Stichprobe 3  gegen  Stichprobe 1 :  q = 1,632   p' = 0,661391  nicht signifikant
+     Stichprobe 3  gegen  Stichprobe 1 :  q = 1,632   p' = 0,661302  nicht signifikant
      Stichprobe 3  gegen  Stichprobe 2 :  Test unnötig (sicher nicht signifikant)
      Stichprobe 2  gegen  Stichprobe 1 :  Test unnötig (sicher nicht signifikant))"));
     // Residuals x - (m_j + b_i - T/(nk)); R: 1.2531249999999989 3.03... for row 1.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "lauf.h"
 
@@ -50,7 +51,7 @@ TEST(ANOVA_U, TafelWieAnovaLm) {
 
 TEST(ANOVA_U, GanzerBerichtMitTukey) {
     // Tukey: q = |m_a - m_b| / sqrt(MS_R/2 (1/n_a + 1/n_b)); TukeyHSD's p adj 0.0011442, 0.0069315,
-    // 0.4779965 (AS 190 rounds them to 3e-4 of these).
+    // 0.4779965.
     Mehrlauf lauf("ANOVA_U", A);
     lauf.Feld("Normal", "aus").Feld("Varianz", "aus");
     const Ergebnis e = lauf.Rechnen();
@@ -83,17 +84,50 @@ TEST(ANOVA_U, GanzerBerichtMitTukey) {
                 "     Tukey-Test",
                 "     Signifikanzniveau = 0,05",
                 "",
-                "     Stichprobe 2  gegen  Stichprobe 1 :  q = 6,633   p' = 0,001280  signifikant",
-                "     Stichprobe 2  gegen  Stichprobe 3 :  q = 5,241   p' = 0,007054  signifikant",
-                "     Stichprobe 3  gegen  Stichprobe 1 :  q = 1,687   p' = 0,478108  nicht signifikant"}));
-    // The p' printed above are AS 190's; each within 3e-4 of TukeyHSD's.
-    const double pStrich[] = {0.001280, 0.007054, 0.478108},
+                "     Stichprobe 2  gegen  Stichprobe 1 :  q = 6,633   p' = 0,001144  signifikant",
+                "     Stichprobe 2  gegen  Stichprobe 3 :  q = 5,241   p' = 0,006932  signifikant",
+                "     Stichprobe 3  gegen  Stichprobe 1 :  q = 1,687   p' = 0,477997  nicht signifikant"}));
+    // The p' printed above are TukeyHSD's to the printed digits.
+    const double pStrich[] = {0.001144, 0.006932, 0.477997},
                  ptukey[] = {0.0011442212136267801, 0.0069315372885905297, 0.4779965164940663813};
-    for (int i = 0; i < 3; ++i) EXPECT_NEAR(pStrich[i], ptukey[i], 3e-4);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(pStrich[i], ptukey[i], 5e-7);
     // Residuals x - m_j.
     ASSERT_EQ(e.Ergebnistabellen.size(), 1u);
     EXPECT_EQ(e.Ergebnistabellen[0].Zelle(1, 1), "-0,5");
     EXPECT_EQ(e.Ergebnistabellen[0].Zelle(2, 4), "0,72");
+}
+
+TEST(ANOVA_U, RegressionTukeyZehnGruppenFG130) {
+    // 10 groups x 14, error df 130: five groups at mean 0 and five at 5.05, the same spread in each, so
+    // the 25 pairs across have q = 4.5169 and TukeyHSD's p adj 0.0537150861 (R:
+    // e <- 1:14 - 7.5; y <- c(sapply(rep(c(0, 5.05), each = 5), function(m) m + e));
+    // TukeyHSD(aov(y ~ factor(rep(1:10, each = 14))))): 0 of 45 pairs significant. AS 190 took the
+    // infinite-df value above 120 df (p' = 0.047) and found 25.
+    std::vector<Zeilen> spalten;
+    for (int g = 0; g < 10; ++g) {
+        Zeilen s;
+        for (int j = 1; j <= 14; ++j) {
+            const int hundertstel = (g < 5 ? 0 : 505) + 100 * j - 750;
+            const int b = std::abs(hundertstel);
+            s.push_back((hundertstel < 0 ? "-" : "") + std::to_string(b / 100) + "," +
+                        (b % 100 < 10 ? "0" : "") + std::to_string(b % 100));
+        }
+        spalten.push_back(s);
+    }
+    Mehrlauf lauf("ANOVA_U", spalten);
+    lauf.Feld("Normal", "aus").Feld("Varianz", "aus");
+    const Ergebnis e = lauf.Rechnen();
+    int paare = 0, signifikant = 0;
+    for (const std::string& z : e.Zeilen) {
+        if (z.find("  gegen  ") == std::string::npos) continue;
+        ++paare;
+        if (z.ends_with("  signifikant") && !z.ends_with("nicht signifikant")) ++signifikant;
+        if (z.find("q = 4,517") != std::string::npos) {
+            EXPECT_NE(z.find("p' = 0,053715"), std::string::npos) << z;
+        }
+    }
+    EXPECT_EQ(paare, 45);
+    EXPECT_EQ(signifikant, 0);
 }
 
 TEST(ANOVA_U, PaarvergleicheMitTTests) {

@@ -194,12 +194,11 @@ TEST(Friedman, ZeitueberschreitungUndStartNachFrage) {
 }
 
 TEST(Friedman, Paarvergleiche) {
-    // A: rank sums 6.5, 9, 14.5. Nemenyi q = 8/sqrt(5) = 3.578, ptukey(q, 3, 1000) upper 0.031029
-    // (AS 190 within 7e-4). Siegel and Castellan: D = qnorm(1 - 0.05/6)·sqrt(10) = 7.5704.
+    // A: rank sums 6.5, 9, 14.5. Nemenyi q = 8/sqrt(5) = 3.578, ptukey(q, 3, 1000) upper 0.031029. Siegel and Castellan: D = qnorm(1 - 0.05/6)·sqrt(10) = 7.5704.
     Kern nemenyi;
     const Zeilen n = Slots(nemenyi(A, 2));
     EXPECT_EQ(n[10], "     Nemenyi-Test");
-    EXPECT_TRUE(n[13].starts_with("     Stichprobe 3  gegen  Stichprobe 1 :  q = 3,578   p' = 0,03"))
+    EXPECT_TRUE(n[13].starts_with("     Stichprobe 3  gegen  Stichprobe 1 :  q = 3,578   p' = 0,031029"))
         << n[13];
     Kern siegel;
     const Zeilen s = Slots(siegel(A, 3));

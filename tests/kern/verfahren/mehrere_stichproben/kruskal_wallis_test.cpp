@@ -201,7 +201,7 @@ TEST(KruskalWallis, Paarvergleiche) {
     Kern nemenyi;
     const Zeilen n = Slots(nemenyi(D3, 2));
     EXPECT_EQ(n[9], "     Nemenyi-Test");
-    // p' from AS 190, which at 1000 degrees of freedom lies up to 7e-4 from ptukey.
+    // p' from the studentized range at 1000 degrees of freedom: ptukey to the printed digits.
     auto pStrich = [](const std::string& zeile) {
         std::string p = zeile.substr(zeile.find("p' = ") + 5, 8);
         std::replace(p.begin(), p.end(), ',', '.');
@@ -209,10 +209,10 @@ TEST(KruskalWallis, Paarvergleiche) {
     };
     EXPECT_TRUE(n[12].starts_with("     Stichprobe 4  gegen  Stichprobe 3 :  q = 5,081   p' = ")) << n[12];
     EXPECT_TRUE(n[12].ends_with("  signifikant") && !n[12].ends_with("nicht signifikant"));
-    EXPECT_NEAR(pStrich(n[12]), 0.0019454481921611366, 1e-3);
+    EXPECT_NEAR(pStrich(n[12]), 0.0019454481921611366, 5e-7);
     EXPECT_TRUE(n[15].starts_with("     Stichprobe 2  gegen  Stichprobe 3 :  q = 3,522   p' = ")) << n[15];
     EXPECT_TRUE(n[15].ends_with("  nicht signifikant"));
-    EXPECT_NEAR(pStrich(n[15]), 0.062020162901179399, 1e-3);
+    EXPECT_NEAR(pStrich(n[15]), 0.062020162901179399, 5e-7);
     Kern u;
     const Zeilen b = Slots(u(D3, 4));
     EXPECT_EQ(b[9], "     U-Tests nach Bonferroni");
@@ -256,6 +256,9 @@ TEST(KruskalWallis, DialogMeldungen) {
 }
 
 TEST(KruskalWallis, GanzerBericht) {
+    // U tests: 3 against 1 p = 0.1 (Holm 0.3); 3 against 2 share the value 5,1, the exact p given that
+    // tie is 0.2 (coin: pvalue(wilcox_test(v ~ g, distribution = "exact")) on 5.1 6 7.3 | 2 3.4 5.1), so
+    // after 0.3 it is not tested.
     Mehrlauf lauf("Kruskal", {{"1,2", "3,4", "3,4"}, {"2", "3,4", "5,1"}, {"5,1", "6", "7,3"}});
     lauf.Feld("Paarvergleiche", "5");
     EXPECT_EQ(lauf.Rechnen().Zeilen, test::Bericht("Kruskal-Wallis-Test", R"(Stichprobengröße n(1) = 3
@@ -280,7 +283,7 @@ Alle 3 möglichen Paarvergleiche:
      Signifikanzniveau = 0,05
 
      Stichprobe 3  gegen  Stichprobe 1 :  p' = 0,300000  nicht signifikant
-     Stichprobe 3  gegen  Stichprobe 2 :  p' = 0,300000  nicht signifikant
+     Stichprobe 3  gegen  Stichprobe 2 :  Test unnötig (sicher nicht signifikant)
      Stichprobe 2  gegen  Stichprobe 1 :  Test unnötig (sicher nicht signifikant))"));
 }
 

@@ -48,8 +48,8 @@ Geometric Mean Regression: y = a + b x
 
      Standardfehler der Steigung SE[b] = 0,082
 
-     Prüfgröße t = 11,824 mit 6 Freiheitsgraden.
-     Irrtumswahrscheinlichkeit p (zweiseitig) = 0,000022
+     Prüfgröße t = 11,567 mit 6 Freiheitsgraden.
+     Irrtumswahrscheinlichkeit p (zweiseitig) = 0,000025
      Bei einem Signifikanzniveau von 0,05 kann damit die Nullhypothese verworfen werden.
 
      Pearson Korrelationskoeffizient r = 0,978
@@ -76,8 +76,8 @@ TEST(Gmr, ZahlenGegenRUndSteigungMitVorzeichenVonR) {
          {"     y = 0,910956 + 0,953688 x", "     x = -0,707113 + 1,003558 y",
           "     y = 0,704606 + 0,996455 x", "     y = 0,808912 + 0,974837 x", "     Steigung b = 0,974837",
           "     Standardfehler der Steigung SE[b] = 0,082448",
-          "     Prüfgröße t = 11,823632 mit 6 Freiheitsgraden.",
-          "     Irrtumswahrscheinlichkeit p (zweiseitig) = 0,000022",
+          "     Prüfgröße t = 11,567120 mit 6 Freiheitsgraden.",
+          "     Irrtumswahrscheinlichkeit p (zweiseitig) = 0,000025",
           "     Pearson Korrelationskoeffizient r = 0,978305", "     Bestimmtheitsmaß R² = 0,957081",
           "     Korrigiertes Bestimmtheitsmaß adj. R² = 0,949928",
           "     Standardfehler Korrelationskoeffizient SE[r] = 0,084576",
@@ -87,7 +87,7 @@ TEST(Gmr, ZahlenGegenRUndSteigungMitVorzeichenVonR) {
          {"     y = 10,313894 - 0,912206 x", "     x = 11,274890 - 1,090891 y",
           "     y = 10,335492 - 0,916682 x", "     y = 10,324680 - 0,914441 x", "     Steigung b = -0,914441",
           "     Standardfehler der Steigung SE[b] = 0,026087",
-          "     Prüfgröße t = -35,052990 mit 6 Freiheitsgraden.",
+          "     Prüfgröße t = -34,967301 mit 6 Freiheitsgraden.",
           "     Irrtumswahrscheinlichkeit p (zweiseitig) = 0,000000",
           "     Pearson Korrelationskoeffizient r = -0,997555", "     Bestimmtheitsmaß R² = 0,995117",
           "     Korrigiertes Bestimmtheitsmaß adj. R² = 0,994303",
@@ -101,6 +101,19 @@ TEST(Gmr, ZahlenGegenRUndSteigungMitVorzeichenVonR) {
         const Ergebnis e = lauf.Rechnen();
         for (const std::string& z : f.zeilen) EXPECT_TRUE(Enthaelt(e.Zeilen, z)) << z;
     }
+}
+
+TEST(Gmr, RegressionSteigungstestVerwarfOhneZusammenhang) {
+    // b_GM / SE[b] = t_OLS / |r| rejected any data from n = 8 on (here p = 0.0496 with r = -0.048); the
+    // test is that of r: cor.test(1:8, c(5, 3, 8, 1, 7, 2, 6, 4)): t = -0.1167748, p = 0.9108492.
+    Lauf lauf("Gmr", {"1", "2", "3", "4", "5", "6", "7", "8"}, {"5", "3", "8", "1", "7", "2", "6", "4"});
+    lauf.Feld("Regress", "aus").Feld("Pearson", "aus");
+    const Ergebnis e = lauf.Rechnen();
+    for (const char* z : {"     Prüfgröße t = -0,117 mit 6 Freiheitsgraden.",
+                                 "     Irrtumswahrscheinlichkeit p (zweiseitig) = 0,910849",
+                                 "     Bei einem Signifikanzniveau von 0,05 kann die Nullhypothese daher nicht "
+                                 "verworfen werden."})
+        EXPECT_TRUE(Enthaelt(e.Zeilen, z)) << z;
 }
 
 TEST(Gmr, WertetabelleUndDiagramm) {

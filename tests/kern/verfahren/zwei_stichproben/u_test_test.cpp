@@ -84,57 +84,79 @@ TEST(UTest, VertauschtBerichtetInSpaltenfolge) {
     EXPECT_EQ(e.Ergebniszeilen[4], "Median der Stichprobe 1 = 2,560");
 }
 
-TEST(UTest, NormalnaeherungGegenFormel) {
-    // The rule written out in R (section 2 of the script). z from the same formula in extended
-    // precision: 1e-12. Error probabilities through NormalVerteilung (incomplete gamma function,
-    // series cut at 3e-7 relative): 1e-6 relative.
-    std::vector<double> x41{5, 3, 8, 1, 9, 2, 7, 4, 6, 5, 3, 8, 2, 6, 4, 7, 1, 9, 5, 5, 3,
-                            6, 8, 2, 4, 7, 9, 1, 6, 3, 5, 8, 2, 4, 7, 6, 9, 3, 5, 1, 4};
-    std::vector<double> x100, y41, x45, y50;
-    for (int i = 1; i <= 100; ++i) x100.push_back(i * 0.37 + i / 1000.0);
-    for (int j = 1; j <= 41; ++j) y41.push_back(j * 0.53 + 2.05 + j / 997.0);
-    x45.assign(x100.begin(), x100.begin() + 45);
-    y50 = y41;
-    for (int i = 91; i <= 99; ++i) y50.push_back(x100[i - 1] + 0.5);
-    struct Fall {
-        const char* name;
-        std::vector<double> x, y;
-        double R1, R2, U, T, z, p, p1, p2;
+struct PFall {
+    const char* name;
+    std::vector<double> x, y;
+    double p, p1, p2;
+};
+
+void PPruefen(const PFall& f, bool exakt, double toleranz) {
+    const UTestergebnis e = Rechnen(f.x, f.y);
+    EXPECT_EQ(e.exakt, exakt) << f.name;
+    EXPECT_NEAR(e.p, f.p, toleranz * f.p) << f.name;
+    EXPECT_NEAR(e.p1, f.p1, toleranz * f.p1) << f.name;
+    EXPECT_NEAR(e.p2, f.p2, toleranz * f.p2) << f.name;
+    const std::string art = exakt ? " (exakt) = " : " (Näherung) = ";
+    EXPECT_EQ(e.Ergebniszeilen[16].rfind("     Einseitige Irrtumswahrscheinlichkeit p1" + art, 0), 0u)
+        << f.name;
+}
+
+std::vector<double> Reihe(int n, double a, double b, double c) {
+    std::vector<double> v;
+    for (int i = 1; i <= n; ++i) v.push_back(i * a + b + i / c);
+    return v;
+}
+
+TEST(UTest, UeberVierzigExaktWieWilcoxTest) {
+    // Section 2 of the script: wilcox.test(exact = TRUE). 41 against 3 is the regression case: the
+    // former size corrections of the approximation gave p = 0.0441 and rejected at 0.05.
+    std::vector<double> y3{21.5, 41.6, 41.7}, x100 = Reihe(100, 0.37, 0, 1000),
+                                              y41 = Reihe(41, 0.53, 2.05, 997);
+    std::vector<double> x45(x100.begin(), x100.begin() + 45), y50 = y41;
+    for (int i = 91; i <= 99; ++i) y50.push_back(x100[static_cast<std::size_t>(i - 1)] + 0.5);
+    const PFall faelle[] = {
+        {"41/3", Folge(1, 41), y3, 0.054062216852914527, 0.97629115070975536, 0.027031108426457263},
+        {"100/41", x100, y41, 0.0051927125560212815, 0.0025963562780106407, 0.99744092768735815},
+        {"45/50", x45, y50, 7.108359038140025e-06, 0.99999658087370413, 3.5541795190700125e-06},
     };
-    const Fall faelle[] = {
-        // 41 > 3·3: the cubic correction; integers with ties.
-        {"41/3",
-         x41,
-         {8, 10, 12},
-         867,
-         123,
-         6,
-         930,
-         -3.3037669598036024,
-         0.00095395094872519049,
-         0.99952302452563746,
-         0.00047697547436259524},
-        // 2·41 < 100 <= 3·41: half a unit further out.
-        {"100/41", x100, y41, 7712, 2299, 1438, 0, -2.7994612988823984, 0.0051187952206609242,
-         0.0025593976103304621, 0.99744060238966958},
-        {"45/50", x45, y50, 1574, 2986, 539, 0, -4.4921588019646022, 7.0504818251595151e-06,
-         0.99999647475908737, 3.5252409125797575e-06},
+    for (const PFall& f : faelle) PPruefen(f, true, 1e-12);
+}
+
+TEST(UTest, BindungenBedingtExaktWieCoin) {
+    // Section 2 of the script: coin's wilcox_test(distribution = "exact"), for 8/7 also all C(15, 8)
+    // splits enumerated. The distribution of untied ranks, labelled exact before, is not the
+    // distribution given these ties; nor is the conditional one symmetric (two-sided p is not twice
+    // the smaller tail here: that would be 0.01927).
+    const std::vector<double> x41{5, 3, 8, 1, 9, 2, 7, 4, 6, 5, 3, 8, 2, 6, 4, 7, 1, 9, 5, 5, 3,
+                                  6, 8, 2, 4, 7, 9, 1, 6, 3, 5, 8, 2, 4, 7, 6, 9, 3, 5, 1, 4};
+    const PFall faelle[] = {
+        {"8/7",
+         {1, 2, 2, 3, 3, 3, 4, 5},
+         {3, 4, 4, 5, 5, 6, 6},
+         0.01724941724941725,
+         0.99689199689199692,
+         0.0096348096348096348},
+        {"41/3", x41, {8, 10, 12}, 0.003699788583509514, 0.99879190576864996, 0.0015856236786469344},
     };
-    for (const Fall& f : faelle) {
-        const UTestergebnis e = Rechnen(f.x, f.y);
-        EXPECT_FALSE(e.exakt) << f.name;
-        EXPECT_EQ(e.R1, f.R1) << f.name;
-        EXPECT_EQ(e.R2, f.R2) << f.name;
-        EXPECT_EQ(e.U, f.U) << f.name;
-        EXPECT_EQ(e.Bindungen, f.T) << f.name;
-        EXPECT_NEAR(e.z, f.z, 1e-12) << f.name;
-        EXPECT_NEAR(e.p, f.p, 1e-6 * f.p) << f.name;
-        EXPECT_NEAR(e.p1, f.p1, 1e-6 * f.p1) << f.name;
-        EXPECT_NEAR(e.p2, f.p2, 1e-6 * f.p2) << f.name;
-        EXPECT_EQ(e.Ergebniszeilen[16].rfind("     Einseitige Irrtumswahrscheinlichkeit p1 (Näherung) = ", 0),
-                  0u)
-            << f.name;
-    }
+    for (const PFall& f : faelle) PPruefen(f, true, 1e-12);
+}
+
+TEST(UTest, NormalnaeherungWieWilcoxTest) {
+    // Beyond the exact count: wilcox.test(exact = FALSE, correct = TRUE), section 2 of the script.
+    // NormalVerteilung (incomplete gamma function, series cut at 3e-7 relative): 1e-6 relative.
+    std::vector<double> x, y;
+    for (int i = 1; i <= 300; ++i) x.push_back((i * 37 % 101) / 4.0);
+    for (int j = 1; j <= 280; ++j) y.push_back((j * 53 % 103) / 4.0 + 3);
+    const UTestergebnis e = Rechnen(x, y);
+    EXPECT_EQ(e.R1, 77487);
+    EXPECT_EQ(e.R2, 91003);
+    EXPECT_EQ(e.Bindungen, 16794);
+    const PFall faelle[] = {
+        {"300/280 Bindungen", x, y, 1.6554248265023292e-06, 0.99999917433127961, 8.277124132511646e-07},
+        {"300/250", Reihe(300, 0.37, 0, 1000), Reihe(250, 0.53, 2.05, 997), 9.341876923787894e-05,
+         0.99995339463789379, 4.670938461893947e-05},
+    };
+    for (const PFall& f : faelle) PPruefen(f, false, 1e-6);
 }
 
 TEST(UTest, OhneStreuungKeinTest) {
