@@ -65,7 +65,7 @@ add_custom_command(OUTPUT "${CMAKE_BINARY_DIR}/paket/changelog.gz"
   COMMAND ${GZIP} -9nc "${CMAKE_SOURCE_DIR}/paket/changelog" > "${CMAKE_BINARY_DIR}/paket/changelog.gz"
   DEPENDS paket/changelog)
 list(APPEND paketdateien "${CMAKE_BINARY_DIR}/paket/changelog.gz")
-install(FILES paket/copyright "${CMAKE_BINARY_DIR}/paket/changelog.gz" DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES paket/copyright "${CMAKE_BINARY_DIR}/paket/changelog.gz" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vek)
 
 add_custom_target(vek_paketdateien ALL DEPENDS ${paketdateien})
 

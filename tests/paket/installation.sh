@@ -49,7 +49,7 @@ if grep -rlF -e "$quelle" -e "$bau" "$wurzel" >/dev/null; then
 fi
 
 echo "== desktop-file-validate, appstreamcli, xmllint"
-desktop-file-validate "$usr/share/applications/de.vek.Vek.desktop" || falsch desktop-file-validate
+desktop-file-validate --no-hints "$usr/share/applications/de.vek.Vek.desktop" || falsch desktop-file-validate
 grep -qx 'Exec=vek %f' "$usr/share/applications/de.vek.Vek.desktop" || falsch "Exec"
 grep -qx 'MimeType=application/x-vek;' "$usr/share/applications/de.vek.Vek.desktop" || falsch "MimeType"
 appstreamcli validate --no-net "$usr/share/metainfo/de.vek.Vek.metainfo.xml" >"$tmp/as.log" 2>&1 ||
@@ -57,7 +57,7 @@ appstreamcli validate --no-net "$usr/share/metainfo/de.vek.Vek.metainfo.xml" >"$
 xmllint --noout "$usr/share/mime/packages/vek.xml" || falsch xmllint
 # The type is found by the file name through a MIME database built from the installed file.
 mkdir -p "$tmp/mime/packages" && cp "$usr/share/mime/packages/vek.xml" "$tmp/mime/packages/"
-update-mime-database "$tmp/mime" 2>&1 | grep . && falsch "update-mime-database meldet etwas"
+XDG_DATA_DIRS="$tmp" update-mime-database "$tmp/mime" 2>&1 | grep . && falsch "update-mime-database meldet etwas"
 grep -q '^application/x-vek:\*\.vek$' "$tmp/mime/globs" || falsch "*.vek nicht in globs"
 
 echo "== man"
@@ -72,15 +72,17 @@ zcat "$usr/share/man/man1/vek-rechnen.1.gz" | sed -n '/^\.SH VERFAHREN/,/^\.SH /
 [ -s "$tmp/liste" ] && cmp -s "$tmp/liste" "$tmp/handbuch" || falsch "Verfahren in vek-rechnen(1) und --liste verschieden"
 
 echo "== bash-Vervollständigung"
-ergaenzen() {  # the words offered after the given command line (last word: the one being typed)
+# The words offered after the given command line (last word: the one being typed). Read to the end
+# by the caller (grep without -q), so no early close fails the pipe.
+ergaenzen() {
   PATH="$usr/bin:$PATH" bash -c 'shopt -s extglob; compopt() { :; }
     source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _vek_rechnen; printf "%s\n" "${COMPREPLY[@]}"' \
     _ "$usr/share/bash-completion/completions/vek-rechnen" "$@"
 }
 [ "$(ergaenzen vek-rechnen Norm)" = Normvert ] || falsch "Verfahren nicht ergänzt"
-ergaenzen vek-rechnen Normvert x.vek --Te | grep -qx -- --Tests || falsch "Feld --Tests nicht ergänzt"
-ergaenzen vek-rechnen Deskriptiv --Mittel | grep -qx -- --Mittelwert || falsch "Feld --Mittelwert nicht ergänzt"
-(cd "$usr/share/vek/beispiele" && ergaenzen vek-rechnen Normvert Licht) | grep -qx Lichtgeschwindigkeit.vek ||
+ergaenzen vek-rechnen Normvert x.vek --Te | grep -x -- --Tests >/dev/null || falsch "Feld --Tests nicht ergänzt"
+ergaenzen vek-rechnen Deskriptiv --Mittel | grep -x -- --Mittelwert >/dev/null || falsch "Feld --Mittelwert nicht ergänzt"
+(cd "$usr/share/vek/beispiele" && ergaenzen vek-rechnen Normvert Licht) | grep -x Lichtgeschwindigkeit.vek >/dev/null ||
   falsch "Datei nicht ergänzt"
 
 echo "== vek-rechnen --grafik aus dem installierten Baum"
