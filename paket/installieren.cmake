@@ -85,12 +85,14 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VEK_PAKET_BETREUER}")
 # Charts and reports need a font; the standard dialogs read German through Qt's translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# The first line is the synopsis; CPack indents the lines that follow.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Statistikprogramm mit deutscher Oberfläche
- Vek führt in zwei Schritten zum passenden statistischen Test: ein Hauptfenster
- ordnet etwa dreißig Verfahren nach Beschreibung, Unterschieden und Zusammenhang.
- Jedes Verfahren ist ein Fenster mit Datentabelle, Optionen und deutschem
- Ergebnisbericht; Voraussetzungen wie die Normalverteilung werden geprüft,
- exakte und Permutationstests angeboten, wo sie möglich sind.
- .
- vek-rechnen rechnet dieselben Verfahren ohne Fenster, etwa in Skripten.")
+Vek führt in zwei Schritten zum passenden statistischen Test: ein
+Hauptfenster ordnet etwa dreißig Verfahren nach Beschreibung,
+Unterschieden und Zusammenhang. Jedes Verfahren ist ein Fenster mit
+Datentabelle, Optionen und deutschem Ergebnisbericht; Voraussetzungen wie
+die Normalverteilung werden geprüft, exakte und Permutationstests
+angeboten, wo sie möglich sind.
+.
+vek-rechnen rechnet dieselben Verfahren ohne Fenster, etwa in Skripten.")
 include(CPack)

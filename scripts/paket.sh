@@ -15,5 +15,5 @@ rm -f "$build"/vek_*.deb
 paket=$(ls "$build"/vek_*.deb)
 echo "== lintian $paket"
 # --fail-on error: warnings are shown, errors fail.
-lintian --fail-on error --no-tag-display-limit "$paket"
+lintian --fail-on error --tag-display-limit 0 "$paket"
 echo "$paket"
