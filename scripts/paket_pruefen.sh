@@ -9,7 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "paket_pruefen: als root aufrufen" >&2; exit 2; }
 echo "== Paket bauen"
-paket=$(bash scripts/paket.sh | tee /dev/stderr | tail -1)
+bash scripts/paket.sh > /var/tmp/vek-paket.log 2>&1 || { tail -30 /var/tmp/vek-paket.log >&2; exit 1; }
+sed -n '/^== lintian/,$p' /var/tmp/vek-paket.log | grep -v 'root privileges'
+paket=$(tail -1 /var/tmp/vek-paket.log)
 [ -f "$paket" ] || { echo "paket_pruefen: kein Paket" >&2; exit 1; }
 
 . scripts/wurzel.sh
@@ -49,6 +51,10 @@ im_chroot "su neu -c 'cd && ls -l .config/Vek/ && ls .local/share/Vek/Beispiele/
 [ "$(stat -c %a "$wurzel/home/neu/.config/Vek/Vek.ini")" = 600 ] || { echo "paket_pruefen: Vek.ini fehlt oder nicht 600" >&2; exit 1; }
 cmp "$wurzel/home/neu/.config/Vek/Vek.ini" "$wurzel/usr/share/vek/Vek.ini"
 
-echo "== man und Menüeintrag"
+echo "== man, Menüeintrag, Dateityp"
 im_chroot "ls /usr/share/man/man1/vek*.1.gz /usr/share/applications/de.vek.Vek.desktop /usr/share/mime/packages/vek.xml"
+# The MIME database, rebuilt by shared-mime-info's trigger when that is installed, knows *.vek.
+if [ -f "$wurzel/usr/share/mime/globs2" ]; then
+  grep -F 'application/x-vek:*.vek' "$wurzel/usr/share/mime/globs2" || { echo "paket_pruefen: *.vek nicht in der MIME-Datenbank" >&2; exit 1; }
+fi
 echo "== Das Paket installiert und läuft auf einem frischen Debian 12."
