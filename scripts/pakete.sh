@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the reference computations need.
+# Installs the Debian packages the build, the tests and the reference computations need (the icon's
+# PNGs are rendered with rsvg-convert; the install test checks the tree with the freedesktop.org
+# validators and man), and those named as arguments (scripts/paket.sh adds what packaging needs).
 set -euo pipefail
 pakete=(build-essential cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
         qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libqt6svg6 libgl-dev
-        fonts-dejavu-core qt6-translations-l10n locales)
+        fonts-dejavu-core qt6-translations-l10n locales
+        librsvg2-bin groff-base man-db desktop-file-utils appstream libxml2-utils shared-mime-info
+        "$@")
 fehlt=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || fehlt+=("$p")

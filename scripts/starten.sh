@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Builds Vek, installs the settings and example files on the first run (as an installer would,
-# never overwriting what is there), and starts the program.
+# Builds Vek and starts it from the build folder. Its first start creates the settings file from the
+# default (share/Vek.ini) and copies the examples, as an installed copy does; nothing is overwritten.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/bauen.sh
-bash scripts/installieren.sh
 exec "${VEK_BUILD:-build}/vek" "$@"

@@ -77,10 +77,11 @@ int main(int argc, char** argv) {
         // VekRechnen reports it.
     }
     if (grafik) {
+        // Beside this program in the build folder, in the helper folder (libexec/vek) when installed.
         std::error_code fehler;
-        const auto zwilling =
-            std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path() / vek::kGrafikprogramm;
-        if (!fehler) execv(zwilling.c_str(), argv);
+        const auto ordner = std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
+        for (const auto& zwilling : {ordner / vek::kGrafikprogramm, ordner / VEK_LIBEXEC_AUS_BIN / vek::kGrafikprogramm})
+            if (!fehler) execv(zwilling.c_str(), argv);
         // Still here: no twin; VekRechnen refuses --grafik.
     }
     return vek::VekRechnen(argumente, std::cin, std::cout, std::cerr, nullptr, isatty(STDERR_FILENO) == 1);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <array>
+#include <utility>
 
 #include "gui/app/begruessung.h"
 #include "gui/app/info.h"
@@ -22,6 +24,7 @@
 #include "gui/rahmen/drucker.h"
 #include "gui/rahmen/hilfe.h"
 #include "gui/rahmen/programmzustand.h"
+#include "gui/rahmen/testdialog.h"
 #include "kern/dateien/einstellungen.h"
 
 namespace vek {
@@ -213,6 +216,15 @@ TMainForm::TMainForm(QWidget* eltern) : QMainWindow(eltern) {
 
     MenuesAnlegen();
     statusBar()->setSizeGripEnabled(false);
+    if (!Zustand().Startdatei.isEmpty()) {
+        startdatei_ = new QLabel("Datei „" + QFileInfo(Zustand().Startdatei).fileName() +
+                                     "“ wird in das nächste Testfenster geladen.",
+                                 this);
+        startdatei_->setObjectName("Startdatei");
+        // A long name is cut off rather than widening the fixed-size window.
+        startdatei_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        statusBar()->addWidget(startdatei_, 1);
+    }
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     FormShow();
 }
@@ -346,7 +358,13 @@ void TMainForm::keyPressEvent(QKeyEvent* ereignis) {
 }
 
 void TMainForm::Oeffnen(const std::string& klasse) {
-    if (QWidget* dialog = DialogOeffnen(klasse, this)) TestdialogAufnehmen(dialog);
+    QWidget* dialog = DialogOeffnen(klasse, this);
+    if (!dialog) return;
+    TestdialogAufnehmen(dialog);
+    if (Zustand().Startdatei.isEmpty()) return;
+    const QString datei = std::exchange(Zustand().Startdatei, QString());
+    if (startdatei_) startdatei_->hide();
+    if (auto* test = qobject_cast<Testdialog*>(dialog)) test->DateiLaden(datei);
 }
 
 void TMainForm::TestdialogAufnehmen(QWidget* dialog) { testdialoge_.append(QPointer<QWidget>(dialog)); }

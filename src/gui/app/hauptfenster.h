@@ -22,6 +22,7 @@ public:
     std::function<bool(const std::string& text)> SchliessenFragen;
 
     // Opens a new test dialog of the procedure (class name without the leading T) and tracks it.
+    // A data file named at start (Zustand().Startdatei) goes into its first grid, once.
     void Oeffnen(const std::string& klasse);
     // Tracks a window so that closing the main window asks first and then destroys it.
     void TestdialogAufnehmen(QWidget* dialog);
@@ -52,6 +53,7 @@ private:
     std::vector<QPushButton*> verfahren_knoepfe_;
     QLabel* Pfeil_;
     QLabel* Image1_;
+    QLabel* startdatei_ = nullptr;  // in the status bar: the data file named at start
     QPushButton* kategorie_ = nullptr;
     QPushButton* verfahren_ = nullptr;
     QList<QPointer<QWidget>> testdialoge_;

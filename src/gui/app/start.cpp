@@ -15,7 +15,9 @@
 
 namespace vek {
 
-int Vek7(QApplication& anwendung) {
+int Vek7(QApplication& anwendung) { return Vek7(anwendung, Freigabeordner(), anwendung.arguments().mid(1)); }
+
+int Vek7(QApplication& anwendung, const std::string& freigabeordner, QStringList argumente) {
     anwendung.setApplicationName("Vek");
     anwendung.setApplicationVersion("7.2");
     // No display name: Qt would append it to every window caption ("Vek — Vek 7.2"); the
@@ -28,6 +30,9 @@ int Vek7(QApplication& anwendung) {
                  qPrintable(Uebersetzungsordner().join(QStringLiteral(", "))));
 
     const QString ini = QString::fromStdString(Einstellungspfad());
+    // First start of an installed copy: the settings file from the installed default, with the
+    // welcome text, the first-start mark and the examples.
+    ErsterStartEinrichten(freigabeordner);
     if (!QFileInfo(ini).isFile()) {
         Meldungsanzeige()(nullptr, Meldungsart::Fehler,
                           "INI-Datei nicht gefunden! Programm muss neu installiert werden!", Knoepfe::Ok);
@@ -51,6 +56,18 @@ int Vek7(QApplication& anwendung) {
     const QLocale locale = GewaehlteLocale(Zahlenlocalename(), QLocale::system());
     QLocale::setDefault(locale);
     Zustand().Format = FormatAusLocale(locale);
+
+    // `vek DATEI.vek`, also how the file manager opens a data file: the next test dialog loads it.
+    argumente.removeIf([](const QString& a) { return a.startsWith(QLatin1Char('-')); });
+    Zustand().Startdatei.clear();
+    if (!argumente.isEmpty()) {
+        Zustand().Startdatei = QFileInfo(argumente.first()).absoluteFilePath();
+        if (argumente.size() > 1)
+            Meldungsanzeige()(nullptr, Meldungsart::Information,
+                              "Es kann nur eine Datei geöffnet werden; geöffnet wird „" +
+                                  QFileInfo(argumente.first()).fileName().toStdString() + "“.",
+                              Knoepfe::Ok);
+    }
 
     TMainForm hauptfenster;
     QObject::connect(&hauptfenster, &TMainForm::Beendet, &anwendung, &QApplication::quit,

@@ -39,6 +39,10 @@ bool DatenLaden(QWidget* eltern, Tabelle& tabelle, Rueckfragen& fragen,
                        QFile::decodeName(Beispielordner().c_str()));
     const QString datei = dialog.Waehlen();
     if (datei.isEmpty()) return false;
+    return DateiInTabelleLaden(datei, tabelle, fragen);
+}
+
+bool DateiInTabelleLaden(const QString& datei, Tabelle& tabelle, Rueckfragen& fragen) {
     const Ladeergebnis ergebnis =
         VekDateiLaden(QFile::encodeName(datei).toStdString(), tabelle, Zustand().Format, fragen);
     if (ergebnis == Ladeergebnis::Dateifehler) return false;

@@ -2,6 +2,7 @@
 // Saving and loading a grid through the file dialogs; the file formats and every box live in
 // kern/dateien/vek_datei.h. The folder last used for a data file, opened or saved, is kept for the
 // run and shared by all dialogs (Zustand().Ablage(Dateiart::Daten)); so is each dialog's filter.
+#include <QString>
 #include <functional>
 
 #include "kern/eingabe/tabelle.h"
@@ -23,5 +24,9 @@ bool DatenSpeichern(QWidget* eltern, const Tabelle& tabelle, Rueckfragen& fragen
 // cells read so far).
 bool DatenLaden(QWidget* eltern, Tabelle& tabelle, Rueckfragen& fragen,
                 const std::function<bool()>& datenVerwerfenPruefen = {});
+
+// The file read into the grid as DatenLaden reads the chosen one, with the same boxes (a file that
+// cannot be read gives "Dateifehler!"); the same return value.
+bool DateiInTabelleLaden(const QString& datei, Tabelle& tabelle, Rueckfragen& fragen);
 
 }  // namespace vek

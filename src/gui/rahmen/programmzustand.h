@@ -28,6 +28,7 @@ struct Programmzustand {
     GlobaleOptionen Optionen;
     Formateinstellungen Format;
     QString Einstellungsdatei;              // full path of Vek.ini
+    QString Startdatei;                     // data file named at start, until a test dialog loads it
     std::array<QColor, 16> Benutzerfarben;  // shared by all colour dialogs for the whole run
     std::array<Dateiablage, 3> Ablagen;     // by Dateiart
 

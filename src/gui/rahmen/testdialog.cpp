@@ -724,6 +724,13 @@ void Testdialog::LadenBtnClick() {
     raise();
 }
 
+void Testdialog::DateiLaden(const QString& datei) {
+    if (tabellen_.empty()) return;
+    Gitter* g = tabellen_.front();
+    g->Modell()->Aendern({1, 1, g->Spalten(), g->Zeilen()},
+                         [&](vek::Tabelle& t) { DateiInTabelleLaden(datei, t, *fragen_); });
+}
+
 void Testdialog::SpeichernBtnClick() {
     if (!aktiv_) return;
     aktiv_->Auswahlmodus();

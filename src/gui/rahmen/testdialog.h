@@ -88,6 +88,8 @@ public slots:
     void MarkierBtnClick();
     void ExportBtnClick();
     void LadenBtnClick();
+    // The file loaded into the first grid, as "Daten laden" loads a chosen one.
+    void DateiLaden(const QString& datei);
     void SpeichernBtnClick();
     void DruckenBtnClick();
     void ErgDruckenBtnClick();

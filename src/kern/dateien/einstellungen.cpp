@@ -7,6 +7,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "kern/dateien/beispielordner.h"
 #include "kern/text1252.h"
 
 namespace vek {
@@ -248,13 +249,72 @@ std::string Einstellungspfad() { return Einstellungsordner() + "/Vek.ini"; }
 std::string Begruessungspfad() { return Einstellungsordner() + "/Begruessung.txt"; }
 std::string ErsterStartMarke() { return Einstellungsordner() + "/ErsterStart"; }
 
+std::string Programmordner() {
+    std::error_code fehler;
+    const auto programm = std::filesystem::read_symlink("/proc/self/exe", fehler);
+    return fehler ? std::string() : programm.parent_path().string();
+}
+
 std::string Freigabeordner(const std::string& programmordner) {
     namespace fs = std::filesystem;
+    if (programmordner.empty()) return {};
+    // Relative paths of the installed layout, computed by CMake from the install directories.
+    for (const char* relativ : {VEK_DATEN_AUS_BIN, VEK_DATEN_AUS_LIBEXEC, "share"}) {
+        std::error_code fehler;
+        const fs::path ordner = fs::path(programmordner) / relativ;
+        if (fs::is_regular_file(ordner / "Vek.ini", fehler) || fs::is_directory(ordner / "hilfe", fehler))
+            return fs::weakly_canonical(ordner, fehler).string();
+    }
+    return {};
+}
+
+std::string Freigabeordner() { return Freigabeordner(Programmordner()); }
+
+namespace {
+
+// Copies a file unless the target exists.
+void KopierenOhneUeberschreiben(const std::filesystem::path& von, const std::filesystem::path& nach) {
     std::error_code fehler;
-    const fs::path installiert = fs::path(programmordner) / ".." / "share" / "vek";
-    if (!programmordner.empty() && fs::is_directory(installiert, fehler))
-        return fs::weakly_canonical(installiert, fehler).string();
-    return VEK_SHARE_DIR;
+    if (std::filesystem::is_regular_file(von, fehler))
+        std::filesystem::copy_file(von, nach, std::filesystem::copy_options::skip_existing, fehler);
+}
+
+}  // namespace
+
+bool ErsterStartEinrichten(const std::string& freigabe) {
+    namespace fs = std::filesystem;
+    std::error_code fehler;
+    const fs::path ini = Einstellungspfad();
+    if (fs::exists(ini, fehler)) return true;
+    const fs::path vorlage = fs::path(freigabe) / "Vek.ini";
+    const auto inhalt = freigabe.empty() ? std::nullopt : DateiLesen(vorlage.string());
+    if (!inhalt) return false;
+    fs::create_directories(Einstellungsordner(), fehler);
+    {
+        // Created private before the first byte is written.
+        std::ofstream leer(ini, std::ios::binary | std::ios::app);
+        if (!leer) return false;
+    }
+    fs::permissions(ini, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, fehler);
+    {
+        std::ofstream datei(ini, std::ios::binary | std::ios::trunc);
+        datei.write(inhalt->data(), static_cast<std::streamsize>(inhalt->size()));
+        if (!datei) {
+            datei.close();
+            fs::remove(ini, fehler);
+            return false;
+        }
+    }
+    std::ofstream(ErsterStartMarke(), std::ios::binary);
+    KopierenOhneUeberschreiben(fs::path(freigabe) / "Begruessung.txt", Begruessungspfad());
+    // The examples: each file that is not there yet.
+    const fs::path beispiele = fs::path(freigabe) / "beispiele";
+    const fs::path ziel = BenutzerBeispielordner();
+    if (ziel.empty() || !fs::is_directory(beispiele, fehler)) return true;
+    fs::create_directories(ziel, fehler);
+    for (const auto& e : fs::directory_iterator(beispiele, fehler))
+        KopierenOhneUeberschreiben(e.path(), ziel / e.path().filename());
+    return true;
 }
 
 std::optional<std::string> DateiLesen(const std::string& pfad) {

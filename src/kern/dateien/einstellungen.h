@@ -38,9 +38,22 @@ std::string ArtAlsText(std::uint8_t art);
 std::string Einstellungsordner();
 std::string Einstellungspfad();  // Einstellungsordner() + "/Vek.ini"
 std::string Begruessungspfad();  // Einstellungsordner() + "/Begruessung.txt"
-std::string ErsterStartMarke();  // Einstellungsordner() + "/ErsterStart", written by the installer
-// The installed share folder: <programmordner>/../share/vek when it exists, else the build's share/.
+std::string ErsterStartMarke();  // Einstellungsordner() + "/ErsterStart": show the welcome window once
+
+// The folder of the running program (/proc/self/exe); empty when it cannot be found.
+std::string Programmordner();
+// The share folder, found from the program's own folder: the installed one (bin/../share/vek, and
+// libexec/vek/../../share/vek for the chart twin), else share/ beside the program in the build folder
+// (a link to the sources' share/ that CMake lays there). Empty when neither exists.
 std::string Freigabeordner(const std::string& programmordner);
+std::string Freigabeordner();  // of Programmordner()
+
+// First start of an installed copy: when the settings file does not exist, the settings folder is
+// created with the settings file copied from <freigabe>/Vek.ini (mode 600, it may hold the user's
+// choices), the welcome text and the first-start mark; the examples of <freigabe>/beispiele are copied
+// into $XDG_DATA_HOME/Vek/Beispiele. Existing files are never overwritten. False when there is no
+// settings file afterwards (the default file itself is missing, or the folder cannot be written).
+bool ErsterStartEinrichten(const std::string& freigabe);
 
 // The whole file as bytes; nothing when it cannot be read.
 std::optional<std::string> DateiLesen(const std::string& pfad);

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
@@ -14,12 +15,26 @@
 #include <QtTest>
 
 #include "gui/dialoge/dialogfabrik.h"
+#include "gui/rahmen/gitter.h"
 #include "gui/rahmen/hilfe.h"
+#include "gui/rahmen/programmzustand.h"
+#include "gui/rahmen/testdialog.h"
+#include "naechster_dialog.h"
 
 namespace vek {
 
 class HauptfensterTest : public QObject {
     Q_OBJECT
+
+    // The test dialog `oeffnen` opens: the one top-level Testdialog that was not there before.
+    static Testdialog* NeuerTestdialog(const std::function<void()>& oeffnen) {
+        QSet<QWidget*> vorher;
+        for (QWidget* w : QApplication::topLevelWidgets()) vorher.insert(w);
+        oeffnen();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* t = qobject_cast<Testdialog*>(w); t && !vorher.contains(w)) return t;
+        return nullptr;
+    }
 
     // Names of the procedure buttons (and Pfeil/Image1) that are visible now.
     static QSet<QString> Sichtbar(TMainForm& f) {
@@ -219,6 +234,49 @@ private slots:
                      qPrintable(a->text()));
         }
     }
+
+    // `vek DATEI.vek`: the status bar names the file until the next test dialog loads it into its
+    // first grid; the dialog after that starts empty.
+    void StartdateiInsNaechsteTestfenster() {
+        Zustand().Startdatei = QString(VEK_SHARE_DIR) + "/beispiele/Lichtgeschwindigkeit.vek";
+        TMainForm f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* zeile = f.findChild<QLabel*>("Startdatei");
+        QVERIFY(zeile && zeile->isVisible());
+        QCOMPARE(zeile->text(), QString("Datei „Lichtgeschwindigkeit.vek“ wird in das nächste Testfenster geladen."));
+
+        auto* erster = NeuerTestdialog([&] { f.Oeffnen("T_Test_1"); });
+        QVERIFY(erster);
+        QCOMPARE(QString::fromStdString(erster->Tabelle(0)->Daten().Zelle(1, 1)), QString("850"));
+        QCOMPARE(QString::fromStdString(erster->Tabelle(0)->Daten().Zelle(1, 20)), QString("960"));
+        QVERIFY(Zustand().Startdatei.isEmpty());
+        QVERIFY(!zeile->isVisible());
+
+        auto* zweiter = NeuerTestdialog([&] { f.Oeffnen("T_Test_1"); });
+        QVERIFY(zweiter && zweiter != erster);
+        QVERIFY(zweiter->Tabelle(0)->Daten().Leer());
+        delete erster;
+        delete zweiter;
+    }
+
+    // A file that cannot be read: the box of "Daten laden", the grid stays empty.
+    void StartdateiNichtLesbar() {
+        Zustand().Startdatei = QString(VEK_SHARE_DIR) + "/beispiele/fehlt.vek";
+        TMainForm f;
+        f.show();
+        Testdialog* dialog = nullptr;
+        QString text;
+        QVERIFY(ImNaechstenDialog<QMessageBox>([&] { dialog = NeuerTestdialog([&] { f.Oeffnen("Normvert"); }); },
+                                               [&](QMessageBox* box) {
+                                                   text = box->text();
+                                                   box->accept();
+                                               }));
+        QCOMPARE(text, QString("Dateifehler!"));
+        QVERIFY(dialog && dialog->Tabelle(0)->Daten().Leer());
+        delete dialog;
+    }
+
 };
 
 }  // namespace vek

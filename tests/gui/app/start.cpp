@@ -1,6 +1,7 @@
 // The start-up sequence against a settings folder in a temporary directory: a missing settings
-// file ends the program with the error box; otherwise the first-start mark shows the welcome window
-// once, missing keys warn in order, and the options are written back at exit.
+// file is created from the installed default, or ends the program with the error box when that is
+// missing too; the first-start mark shows the welcome window once, missing keys warn in order, and
+// the options are written back at exit.
 #include "gui/app/start.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ class StartTest : public QObject {
 private slots:
     void init() {
         qputenv("XDG_CONFIG_HOME", temp_.path().toUtf8());
+        qputenv("XDG_DATA_HOME", (temp_.path() + "/daten").toUtf8());
         QDir(temp_.path()).removeRecursively();
         meldungen_.clear();
         fenster_.clear();
@@ -58,10 +60,40 @@ private slots:
         };
     }
 
+    // No settings file and an installation without its default: the error box, nothing created.
     void OhneEinstellungsdatei() {
-        QCOMPARE(Vek7(*qApp), 1);
+        QTemporaryDir ohneVorgabe;
+        QCOMPARE(Vek7(*qApp, ohneVorgabe.path().toStdString(), {}), 1);
         QCOMPARE(meldungen_, QStringList{QString::number(int(Meldungsart::Fehler)) +
                                          ":INI-Datei nicht gefunden! Programm muss neu installiert werden!"});
+        QVERIFY(!QFile::exists(Ordner() + "/Vek.ini"));
+    }
+
+    // First start of an installed copy: the settings file from the default (private), the welcome
+    // window, then the main window; no warning, as the default holds every key.
+    void ErsterStartLegtEinstellungenAn() {
+        Fahren();
+        QCOMPARE(Vek7(*qApp, VEK_SHARE_DIR, {}), 0);
+        QCOMPARE(fenster_, (QStringList{"Willkommen bei Vek", "Vek"}));
+        QCOMPARE(meldungen_, QStringList{});
+        QCOMPARE(QFile::permissions(Ordner() + "/Vek.ini") & 0x7777,
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QVERIFY(!QFile::exists(Ordner() + "/ErsterStart"));
+        // The second start shows no welcome window.
+        fenster_.clear();
+        Fahren();
+        QCOMPARE(Vek7(*qApp, VEK_SHARE_DIR, {}), 0);
+        QCOMPARE(fenster_, QStringList{"Vek"});
+    }
+
+    // Several files on the command line: the first, with a note.
+    void MehrereDateien() {
+        Fahren();
+        QCOMPARE(Vek7(*qApp, VEK_SHARE_DIR, {"/tmp/a.vek", "/tmp/b.vek"}), 0);
+        QCOMPARE(meldungen_, QStringList{QString::number(int(Meldungsart::Information)) +
+                                         ":Es kann nur eine Datei geöffnet werden; geöffnet wird „a.vek“."});
+        QCOMPARE(Zustand().Startdatei, QString("/tmp/a.vek"));
+        Zustand().Startdatei.clear();
     }
 
     void ErsterStartWarnungenUndZurueckschreiben() {
@@ -74,7 +106,7 @@ private slots:
         Zustand().Optionen = GlobaleOptionen{};
 
         Fahren();
-        QCOMPARE(Vek7(*qApp), 0);
+        QCOMPARE(Vek7(*qApp, VEK_SHARE_DIR, {}), 0);
 
         QCOMPARE(fenster_, (QStringList{"Willkommen bei Vek", "Vek"}));
         QVERIFY(!QFile::exists(Ordner() + "/ErsterStart"));
@@ -126,7 +158,7 @@ private slots:
         const QLocale vorher;
 
         Fahren();
-        QCOMPARE(Vek7(*qApp), 0);
+        QCOMPARE(Vek7(*qApp, VEK_SHARE_DIR, {}), 0);
 
         QCOMPARE(Zustand().Format.Dezimaltrenner, ',');
         QCOMPARE(QLocale().decimalPoint(), QStringLiteral(","));

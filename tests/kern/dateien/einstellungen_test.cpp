@@ -282,33 +282,93 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(ordner_); }
 
-    int Installieren() const {
-        const std::string befehl = "XDG_CONFIG_HOME='" + (ordner_ / "konfig").string() + "' XDG_DATA_HOME='" +
-                                   (ordner_ / "daten").string() + "' bash '" + VEK_TESTDATEN +
-                                   "/../scripts/installieren.sh' >/dev/null 2>&1";
-        return std::system(befehl.c_str());
+    // The first start against settings and data folders inside the test's folder.
+    bool Installieren(const std::string& freigabe = VEK_SHARE_DIR) const {
+        const auto merken = [](const char* name) {
+            const char* wert = std::getenv(name);
+            return wert ? std::optional<std::string>(wert) : std::nullopt;
+        };
+        const auto konfig = merken("XDG_CONFIG_HOME"), daten = merken("XDG_DATA_HOME");
+        setenv("XDG_CONFIG_HOME", (ordner_ / "konfig").c_str(), 1);
+        setenv("XDG_DATA_HOME", (ordner_ / "daten").c_str(), 1);
+        const bool ergebnis = ErsterStartEinrichten(freigabe);
+        for (const auto& [name, wert] : {std::pair{"XDG_CONFIG_HOME", konfig}, std::pair{"XDG_DATA_HOME", daten}}) {
+            if (wert)
+                setenv(name, wert->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+        return ergebnis;
     }
 
     std::filesystem::path ordner_;
 };
 
 TEST_F(Installation, ErsterLaufLegtAnZweiterUeberschreibtNichts) {
+    namespace fs = std::filesystem;
     const auto konfig = ordner_ / "konfig" / "Vek";
-    ASSERT_EQ(Installieren(), 0);
-    EXPECT_EQ(DateiLesen((konfig / "Vek.ini").string()),
-              DateiLesen(std::string(VEK_TESTDATEN) + "/../share/Vek.ini"));
-    EXPECT_TRUE(std::filesystem::exists(konfig / "Begruessung.txt"));
-    EXPECT_TRUE(std::filesystem::exists(konfig / "ErsterStart"));
-    EXPECT_TRUE(std::filesystem::is_directory(ordner_ / "daten" / "Vek" / "Beispiele"));
+    const auto beispiele = ordner_ / "daten" / "Vek" / "Beispiele";
+    ASSERT_TRUE(Installieren());
+    EXPECT_EQ(DateiLesen((konfig / "Vek.ini").string()), DateiLesen(std::string(VEK_SHARE_DIR) + "/Vek.ini"));
+    // Private: only the user reads the settings.
+    EXPECT_EQ(fs::status(konfig / "Vek.ini").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(DateiLesen((konfig / "Begruessung.txt").string()),
+              DateiLesen(std::string(VEK_SHARE_DIR) + "/Begruessung.txt"));
+    EXPECT_TRUE(fs::exists(konfig / "ErsterStart"));
+    int mitgeliefert = 0;
+    for (const auto& e : fs::directory_iterator(std::string(VEK_SHARE_DIR) + "/beispiele")) {
+        EXPECT_EQ(DateiLesen((beispiele / e.path().filename()).string()), DateiLesen(e.path().string()));
+        ++mitgeliefert;
+    }
+    EXPECT_GE(mitgeliefert, 4);
 
-    // The program removes the mark; the user changes the files.
-    std::filesystem::remove(konfig / "ErsterStart");
+    // The program removes the mark; the user changes the files; an example was changed, one removed.
+    fs::remove(konfig / "ErsterStart");
     std::ofstream(konfig / "Vek.ini", std::ios::binary) << "[RECHENZEIT]\r\nMinuten=7\r\n";
     std::ofstream(konfig / "Begruessung.txt", std::ios::binary) << "eigen";
-    ASSERT_EQ(Installieren(), 0);
+    std::ofstream(beispiele / "Lichtgeschwindigkeit.vek", std::ios::binary) << "1\r\n";
+    fs::remove(beispiele / "Schlafdauer_gepaart.vek");
+    ASSERT_TRUE(Installieren());
     EXPECT_EQ(DateiLesen((konfig / "Vek.ini").string()), "[RECHENZEIT]\r\nMinuten=7\r\n");
     EXPECT_EQ(DateiLesen((konfig / "Begruessung.txt").string()), "eigen");
-    EXPECT_FALSE(std::filesystem::exists(konfig / "ErsterStart"));
+    EXPECT_FALSE(fs::exists(konfig / "ErsterStart"));
+    EXPECT_EQ(DateiLesen((beispiele / "Lichtgeschwindigkeit.vek").string()), "1\r\n");
+    EXPECT_FALSE(fs::exists(beispiele / "Schlafdauer_gepaart.vek"));  // only the first start copies
+
+    // A second user's first start: the examples already in the data folder stay as they are.
+    fs::remove_all(ordner_ / "konfig");
+    ASSERT_TRUE(Installieren());
+    EXPECT_EQ(DateiLesen((beispiele / "Lichtgeschwindigkeit.vek").string()), "1\r\n");
+    EXPECT_TRUE(fs::exists(beispiele / "Schlafdauer_gepaart.vek"));
+}
+
+// An installation without its default settings file: nothing is created, the caller reports it.
+TEST_F(Installation, OhneVorgabeKeineEinstellungen) {
+    std::filesystem::create_directories(ordner_ / "leer" / "hilfe");
+    for (const std::string freigabe : {(ordner_ / "leer").string(), std::string()}) {
+        EXPECT_FALSE(Installieren(freigabe));
+        EXPECT_FALSE(std::filesystem::exists(ordner_ / "konfig" / "Vek" / "Vek.ini"));
+    }
+}
+
+// The share folder from the program's folder: installed (bin/ beside share/vek/, the chart twin in
+// libexec/vek/), in the build folder (share/ beside the program), and none.
+TEST_F(Installation, FreigabeordnerVomProgrammordnerAus) {
+    namespace fs = std::filesystem;
+    const auto prefix = ordner_ / "usr";
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "libexec" / "vek");
+    fs::create_directories(prefix / "share" / "vek");
+    std::ofstream(prefix / "share" / "vek" / "Vek.ini") << "";
+    EXPECT_EQ(Freigabeordner((prefix / "bin").string()), (prefix / "share" / "vek").string());
+    EXPECT_EQ(Freigabeordner((prefix / "libexec" / "vek").string()), (prefix / "share" / "vek").string());
+    const auto bau = ordner_ / "bau";
+    fs::create_directories(bau);
+    EXPECT_EQ(Freigabeordner(bau.string()), "");
+    fs::create_directory_symlink(VEK_SHARE_DIR, bau / "share");
+    EXPECT_EQ(fs::canonical(Freigabeordner(bau.string())), fs::canonical(VEK_SHARE_DIR));
+    EXPECT_EQ(Freigabeordner(""), "");
 }
 
 // The temporary file replaces the old one by a rename: it must carry the old file's mode.
