@@ -24,9 +24,9 @@ struct Trennzeichenwahlpunkt {
 };
 const Trennzeichenwahlpunkt kTrennzeichenwahl[] = {
     {"automatisch erkennen", std::nullopt},
-    {"Semikolon ;", ';'},
+    {"Semikolon (;)", ';'},
     {"Tabulator", '\t'},
-    {"Komma ,", ','},
+    {"Komma (,)", ','},
 };
 
 // The choice of the separator below the file type in Qt's own file dialog, whose layout is a grid.
