@@ -58,9 +58,8 @@ std::string AlsUtf8(std::string_view bytes, bool vollstaendig) {
 }
 
 // The line of the first control character other than tab and line ends (a binary file), 0 when there
-// is none. A DOS end-of-file mark at the very end is no data.
+// is none.
 int Steuerzeichenzeile(std::string_view text) {
-    if (!text.empty() && text.back() == '\x1A') text.remove_suffix(1);
     int zeile = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -341,6 +340,40 @@ bool Kopfzeile(const std::vector<Datensatz>& saetze) {
     return false;
 }
 
+// Numbers with the program's decimal separator, each column by the mark its numbers have. A column
+// that mixes both marks gives the message, naming both lines; ersteSpalte: the file's column of the
+// grid's first.
+std::optional<std::string> DezimalzeichenAngleichen(std::vector<Datensatz>& saetze, std::size_t spalten,
+                                                    char dezimaltrenner, int ersteSpalte) {
+    for (std::size_t s = 0; s < spalten; ++s) {
+        const Datensatz *punkt = nullptr, *komma = nullptr;
+        for (const Datensatz& satz : saetze) {
+            if (s >= satz.Felder.size()) continue;
+            const Zahlart art = Art(satz.Felder[s].Text);
+            if (art == Zahlart::Punkt && !punkt) punkt = &satz;
+            if (art == Zahlart::Komma && !komma) komma = &satz;
+            if (punkt && komma) {
+                const Datensatz* spaeter = punkt->Zeile > komma->Zeile ? punkt : komma;
+                const Datensatz* frueher = spaeter == punkt ? komma : punkt;
+                const auto zelle = [s](const Datensatz* d) { return InZeichen(d->Felder[s].Text); };
+                return Zeile(spaeter->Zeile) + " schreibt " + zelle(spaeter) + " mit Dezimal" +
+                       (spaeter == punkt ? "punkt" : "komma") + ", " + Zeile(frueher->Zeile) +
+                       " in derselben Spalte " + std::to_string(s + ersteSpalte) + " " + zelle(frueher) +
+                       " mit Dezimal" + (frueher == punkt ? "punkt" : "komma") +
+                       ". Eine Spalte braucht ein Dezimalzeichen; die Datei wird nicht geladen.";
+            }
+        }
+        const char zeichen = punkt ? '.' : komma ? ',' : dezimaltrenner;
+        if (zeichen == dezimaltrenner) continue;
+        const Zahlart art = punkt ? Zahlart::Punkt : Zahlart::Komma;
+        for (Datensatz& satz : saetze)
+            if (s < satz.Felder.size() && Art(satz.Felder[s].Text) == art)
+                std::replace(satz.Felder[s].Text.begin(), satz.Felder[s].Text.end(), zeichen, dezimaltrenner);
+    }
+
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string Trennzeichenname(char trenner) {
@@ -354,7 +387,8 @@ Ladeergebnis TextdateiLesen(std::string_view bytes, bool vollstaendig, Tabelle& 
         fragen.Fehler(grund);
         return Ladeergebnis::Abgelehnt;
     };
-    const std::string text = AlsUtf8(bytes, vollstaendig);
+    std::string text = AlsUtf8(bytes, vollstaendig);
+    if (!text.empty() && text.back() == '\x1A') text.pop_back();  // a DOS end-of-file mark is no data
     if (const int zeile = Steuerzeichenzeile(text))
         return ablehnen(Zeile(zeile) +
                         " enthält Steuerzeichen: Die Datei ist keine Text- oder CSV-Datei und wird nicht "
@@ -450,33 +484,9 @@ Ladeergebnis TextdateiLesen(std::string_view bytes, bool vollstaendig, Tabelle& 
     beschnitten = beschnitten || gelesen.MehrDaten;
     if (saetzeGelesen.size() > zeilen) saetzeGelesen.resize(zeilen);
 
-    // The decimal mark of each column; a column that mixes both is refused, naming both lines.
-    for (std::size_t s = 0; s < spalten; ++s) {
-        const Datensatz *punkt = nullptr, *komma = nullptr;
-        for (const Datensatz& satz : saetzeGelesen) {
-            if (s >= satz.Felder.size()) continue;
-            const Zahlart art = Art(satz.Felder[s].Text);
-            if (art == Zahlart::Punkt && !punkt) punkt = &satz;
-            if (art == Zahlart::Komma && !komma) komma = &satz;
-            if (punkt && komma) {
-                const Datensatz* spaeter = punkt->Zeile > komma->Zeile ? punkt : komma;
-                const Datensatz* frueher = spaeter == punkt ? komma : punkt;
-                const auto zelle = [s](const Datensatz* d) { return InZeichen(d->Felder[s].Text); };
-                return ablehnen(Zeile(spaeter->Zeile) + " schreibt " + zelle(spaeter) + " mit Dezimal" +
-                                (spaeter == punkt ? "punkt" : "komma") + ", " + Zeile(frueher->Zeile) +
-                                " in derselben Spalte " + std::to_string(s + ersteSpalte) + " " +
-                                zelle(frueher) + " mit Dezimal" + (frueher == punkt ? "punkt" : "komma") +
-                                ". Eine Spalte braucht ein Dezimalzeichen; die Datei wird nicht geladen.");
-            }
-        }
-        const char zeichen = punkt ? '.' : komma ? ',' : format.Dezimaltrenner;
-        if (zeichen == format.Dezimaltrenner) continue;
-        const Zahlart art = punkt ? Zahlart::Punkt : Zahlart::Komma;
-        for (Datensatz& satz : saetzeGelesen)
-            if (s < satz.Felder.size() && Art(satz.Felder[s].Text) == art)
-                std::replace(satz.Felder[s].Text.begin(), satz.Felder[s].Text.end(), zeichen,
-                             format.Dezimaltrenner);
-    }
+    if (const auto gemischt =
+            DezimalzeichenAngleichen(saetzeGelesen, spalten, format.Dezimaltrenner, ersteSpalte))
+        return ablehnen(*gemischt);
 
     if (beschnitten && !fragen.FrageOkAbbrechen(Meldungsart::Information, kTabelleBeschnitten))
         return Ladeergebnis::Abgebrochen;

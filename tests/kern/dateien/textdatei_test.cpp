@@ -104,6 +104,7 @@ TEST(Textdatei, TrennzeichenDezimalzeichenZeichensatz) {
         {"nur CR", "1,5;2\r3;4,25\r", zahlen},
         {"CR LF ohne letztes Zeilenende", "1,5;2\r\n3;4,25", zahlen},
         {"Zeilenenden gemischt", "1,5;2\r\n3;4,25\n", zahlen},
+        {"DOS-Dateiende", "1,5;2\r\n3;4,25\r\n\x1A", zahlen},
     };
     for (const auto& f : faelle) Pruefen(f);
 }
