@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,12 +136,14 @@ private slots:
                     QVERIFY(wahl);
                     QCOMPARE(wahl->currentText(), QString("automatisch erkennen"));
                     wahl->setCurrentIndex(trennzeichen);
-                    f->selectFile(datei);
+                    // Typed into the name field, as the user does (a selection in the list would
+                    // wait for the folder's listing, which fills in the background).
+                    f->findChild<QLineEdit*>("fileNameEdit")->setText(datei);
                     if (qEnvironmentVariableIsSet("VEK_BILD"))
                         f->grab().save(qEnvironmentVariable("VEK_BILD") + "/oeffnen.png");
                     static_cast<QDialog*>(f)->accept();
                 }));
-            QVERIFY(geladen);
+            QVERIFY2(geladen, fragen.Protokoll().empty() ? "" : fragen.Protokoll().back().text.c_str());
         };
         Tabelle ziel(3, 5);
         ziel.Setzen(3, 5, "alt");
