@@ -18,7 +18,7 @@ _vek_rechnen() {
     case "$prev" in
         --tabelle[0-9]*|--ergebnis)
             compopt -o filenames 2>/dev/null
-            COMPREPLY=($(compgen -f -X '!*.@(vek|txt)' -- "$cur") $(compgen -d -- "$cur"))
+            COMPREPLY=($(compgen -f -X '!*.@(vek|csv|txt|tsv|dat)' -- "$cur") $(compgen -d -- "$cur"))
             [ "$prev" = --ergebnis ] && COMPREPLY+=($(compgen -W '-' -- "$cur"))
             return ;;
         --grafik)
@@ -29,6 +29,8 @@ _vek_rechnen() {
             COMPREPLY=($(compgen -W 'ja nein ok abbrechen' -- "$cur")); return ;;
         --dezimal)
             COMPREPLY=($(compgen -W ', .' -- "$cur")); return ;;
+        --trennzeichen)
+            COMPREPLY=($(compgen -W '\; , tab' -- "$cur")); return ;;
         --einstellung|--grafik-groesse)
             return ;;
     esac
@@ -47,11 +49,11 @@ _vek_rechnen() {
         local felder
         felder=$("$programm" "$verfahren" --hilfe 2>/dev/null |
                  sed -n 's/^  \(--[^ ]*\) (.*/\1/p' | grep -v '^--FELD$')
-        COMPREPLY=($(compgen -W "$felder --tabelle2 --antwort --einstellung --dezimal --ohne-kopf --grafik --grafik-groesse --ergebnis --hilfe -" -- "$cur"))
+        COMPREPLY=($(compgen -W "$felder --tabelle2 --antwort --einstellung --dezimal --trennzeichen --ohne-kopf --grafik --grafik-groesse --ergebnis --hilfe -" -- "$cur"))
         return
     fi
     # A field option takes a value: nothing sensible to offer.
     [[ "$prev" == --* && "$prev" != --ohne-kopf ]] && return
     compopt -o filenames 2>/dev/null
-    COMPREPLY=($(compgen -f -X '!*.vek' -- "$cur") $(compgen -d -- "$cur"))
+    COMPREPLY=($(compgen -f -X '!*.@(vek|csv|txt|tsv|dat)' -- "$cur") $(compgen -d -- "$cur"))
 } && complete -F _vek_rechnen vek-rechnen

@@ -162,7 +162,7 @@ struct Roh {
     std::vector<std::pair<int, std::string>> tabellen;        // --tabelleN
     std::vector<std::pair<std::string, std::string>> felder;  // --NAME WERT
     std::vector<std::string> einstellungen;
-    std::optional<std::string> dezimal;
+    std::optional<std::string> dezimal, trennzeichen;
     std::vector<std::string> antworten;
     std::optional<std::string> grafik, grafikGroesse, ergebnis;
 };
@@ -209,6 +209,8 @@ Roh Zerlegen(const std::vector<std::string>& argumente) {
         }
         if (name == "dezimal")
             roh.dezimal = *wert;
+        else if (name == "trennzeichen")
+            roh.trennzeichen = *wert;
         else if (name == "grafik")
             roh.grafik = *wert;
         else if (name == "grafik-groesse")
@@ -308,6 +310,15 @@ Aufruf AufrufLesen(const std::vector<std::string>& argumente) {
             throw Aufruffehler("--dezimal erwartet „,“ oder „.“, nicht " + InZeichen(*roh.dezimal) + ".");
         aufruf.Format.Dezimaltrenner = (*roh.dezimal)[0];
     }
+    if (roh.trennzeichen) {
+        const std::string& t = *roh.trennzeichen;
+        if (t == ";" || t == ",")
+            aufruf.Trennzeichen = t[0];
+        else if (t == "tab" || t == "\t")
+            aufruf.Trennzeichen = '\t';
+        else
+            throw Aufruffehler("--trennzeichen erwartet „;“, „,“ oder tab, nicht " + InZeichen(t) + ".");
+    }
     if (roh.hilfe) {
         aufruf.Modus = Aufruf::Art::Hilfe;
         if (!roh.positionen.empty()) aufruf.Prozedur = &VerfahrenSuchen(roh.positionen.front());
@@ -394,18 +405,22 @@ std::string Verfahrensliste() {
 
 std::string Aufrufhilfe(const Verfahren* prozedur, const Formateinstellungen& format) {
     std::string text =
-        "Aufruf: vek-rechnen VERFAHREN [DATEI.vek | -] [--tabelle2 DATEI2.vek] [--FELD WERT]...\n"
+        "Aufruf: vek-rechnen VERFAHREN [DATEI | -] [--tabelle2 DATEI2] [--FELD WERT]...\n"
         "                    [--antwort ja|nein|ok|abbrechen|ZAHL]... [--einstellung NAME=WERT]...\n"
-        "                    [--dezimal ,|.] [--ohne-kopf]\n"
+        "                    [--dezimal ,|.] [--trennzeichen ;|,|tab] [--ohne-kopf]\n"
         "                    [--grafik DATEI.png|.svg|.pdf [--grafik-groesse BxH]]\n"
-        "                    [--ergebnis DATEI.vek|-]\n"
+        "                    [--ergebnis DATEI.vek|.csv|.txt|-]\n"
         "       vek-rechnen --liste\n"
         "       vek-rechnen [VERFAHREN] --hilfe\n"
         "\n"
         "  VERFAHREN               Name des Verfahrens; --liste zeigt alle mit ihrem Fenstertitel.\n"
-        "  DATEI.vek | -           Daten der ersten Tabelle: eine Vek-Datei oder, mit -, tabulator-\n"
-        "                          getrennter Text von der Standardeingabe (wie beim Einfügen).\n"
+        "  DATEI | -               Daten der ersten Tabelle: eine Vek-Datei (.vek), eine CSV- oder\n"
+        "                          Textdatei (.csv, .txt, .tsv, .dat; Trennzeichen, Dezimalzeichen,\n"
+        "                          Zeichensatz und eine Zeile mit Spaltennamen werden erkannt)\n"
+        "                          oder, mit -, tabulatorgetrennter Text von der Standardeingabe\n"
+        "                          (wie beim Einfügen).\n"
         "  --tabelleN DATEI        Daten der Tabelle N bei Verfahren mit mehreren Tabellen.\n"
+        "  --trennzeichen ;|,|tab  Trennzeichen der CSV- und Textdateien, statt es zu erkennen.\n"
         "  --FELD WERT             Optionsfeld des Dialogs: Eingabefeld wie getippt, Auswahl mit\n"
         "                          dem Text des Eintrags oder seiner Nummer ab 0, Kästchen an|aus.\n"
         "                          Nicht genannte Felder behalten die Vorgabe des Dialogs.\n"
@@ -426,8 +441,9 @@ std::string Aufrufhilfe(const Verfahren* prozedur, const Formateinstellungen& fo
         "  --grafik-groesse BxH    Größe der Bilder in Pixeln (Vorgabe 800x600, je " +
         std::to_string(kMinPixel) + " bis " + std::to_string(kMaxPixel) +
         ").\n"
-        "  --ergebnis DATEI.vek|-  die Ergebnistabellen als Vek-Datei (mehrere als NAME-1.vek, ...;\n"
-        "                          auf txt endend als Text mit Tabulatoren) oder, mit -, als Text\n"
+        "  --ergebnis DATEI        die Ergebnistabellen als Datei (mehrere als NAME-1.vek, ...):\n"
+        "                          .vek als Vek-Datei, .csv als CSV (Semikolon, Dezimalkomma,\n"
+        "                          UTF-8), auf txt endend als Text mit Tabulatoren; mit - als Text\n"
         "                          mit Tabulatoren nach dem Bericht, jede nach einer Leerzeile.\n"
         "\n"
         "Verfahren mit Grafik: " +

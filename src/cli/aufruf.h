@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kern/dateien/bilddatei.h"
+#include "kern/dateien/textdatei.h"
 #include "kern/format.h"
 #include "kern/optionen.h"
 #include "kern/rechnung/rechnung.h"
@@ -23,8 +24,11 @@ struct Aufruf {
     enum class Art { Rechnen, Liste, Hilfe };
     Art Modus = Art::Rechnen;
     const Verfahren* Prozedur = nullptr;  // for Hilfe only when one was named
-    // One entry per grid of the procedure: a .vek path, "-" for standard input, empty for none.
+    // One entry per grid of the procedure: a data file (.vek, .csv, text), "-" for standard input,
+    // empty for none.
     std::vector<std::string> Daten;
+    // --trennzeichen: the field separator of CSV and text files; none: detected.
+    Trennzeichenwahl Trennzeichen;
     Felder Optionsfelder;  // every field of the dialog: the given value or the dialog's default
     std::vector<std::string> Antworten;
     GlobaleOptionen Optionen;

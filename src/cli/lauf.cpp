@@ -9,7 +9,7 @@
 
 #include "cli/aufruf.h"
 #include "cli/fortschritt.h"
-#include "kern/dateien/vek_datei.h"
+#include "kern/dateien/datendatei.h"
 #include "kern/eingabe/auswahl.h"
 #include "kern/eingabe/einfuegen.h"
 #include "kern/fehler.h"
@@ -19,7 +19,7 @@ namespace vek {
 namespace {
 
 const char* const Kurzaufruf =
-    "Aufruf: vek-rechnen VERFAHREN [DATEI.vek | -] [--FELD WERT]... (mehr mit vek-rechnen --hilfe)\n";
+    "Aufruf: vek-rechnen VERFAHREN [DATEI | -] [--FELD WERT]... (mehr mit vek-rechnen --hilfe)\n";
 
 const char* Vorsatz(Meldungsart art) {
     switch (art) {
@@ -48,17 +48,17 @@ void AusStandardeingabe(std::istream& ein, Tabelle& tabelle, const GlobaleOption
     TextEinfuegen(text, tabelle, Zellbereich{}, false, optionen.ZeigeWarnungen, fragen);
 }
 
-void AusDatei(const std::string& pfad, Tabelle& tabelle, const Formateinstellungen& format,
-              Rueckfragen& fragen) {
-    std::error_code fehler;
+void AusDatei(const std::string& pfad, Tabelle& tabelle, const Aufruf& aufruf, Rueckfragen& fragen) {
     std::ifstream datei;
-    if (!std::filesystem::is_directory(pfad, fehler)) datei.open(pfad, std::ios::binary);
-    if (!datei.is_open()) throw Aufruffehler("Die Datei „" + pfad + "“ kann nicht geöffnet werden.");
-    switch (VekDateiLesen(datei, tabelle, format, fragen)) {
+    if (!ZumLesenOeffnen(pfad, datei))
+        throw Aufruffehler("Die Datei „" + pfad + "“ kann nicht geöffnet werden.");
+    switch (DatendateiLesen(datei, pfad, tabelle, aufruf.Format, fragen, aufruf.Trennzeichen)) {
         case Ladeergebnis::Geladen:
             return;
         case Ladeergebnis::Abgebrochen:
             throw Ladeabbruch{DurchMeldungBeendet};
+        case Ladeergebnis::Abgelehnt:
+            throw Aufruffehler("Die Datei „" + pfad + "“ kann nicht als Tabelle gelesen werden.");
         case Ladeergebnis::Dateifehler:
         case Ladeergebnis::Formatfehler:
             break;
@@ -82,11 +82,11 @@ std::string Antwortvorschlag(const VorgegebeneAntworten& fragen, const std::stri
     return "--antwort fehlt";
 }
 
-// The result grids after the report: each into a file by the save button's rule (.vek, or text when
-// the name ends in "txt"), or with "-" as tab-separated text on standard output, each after an empty
+// The result grids after the report: each into a file by the save button's rule (.vek, .csv, or text
+// when the name ends in "txt"), or with "-" as tab-separated text on standard output, each after an empty
 // line. False after the error box when a file could not be written.
 bool ErgebnistabellenSchreiben(const std::vector<Tabelle>& tabellen, const std::string& ziel,
-                               std::ostream& aus, Rueckfragen& fragen) {
+                               const Formateinstellungen& format, std::ostream& aus, Rueckfragen& fragen) {
     if (std::all_of(tabellen.begin(), tabellen.end(), [](const Tabelle& t) { return t.Leer(); })) {
         fragen.Hinweis(
             std::string("Die Berechnung hat keine Ergebnistabelle gefüllt; ") +
@@ -103,7 +103,8 @@ bool ErgebnistabellenSchreiben(const std::vector<Tabelle>& tabellen, const std::
         return true;
     }
     for (std::size_t i = 0; i < tabellen.size(); ++i)
-        if (!DatenSchreiben(tabellen[i], Teildatei(ziel, i + 1, tabellen.size()), fragen)) return false;
+        if (!DatenSchreiben(tabellen[i], Teildatei(ziel, i + 1, tabellen.size()), format, fragen))
+            return false;
     return true;
 }
 
@@ -215,7 +216,7 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
             if (quelle == "-")
                 AusStandardeingabe(ein, t, eingabe.Optionen, fragen);
             else if (!quelle.empty())
-                AusDatei(quelle, t, eingabe.Format, fragen);
+                AusDatei(quelle, t, aufruf, fragen);
             eingabe.Tabellen.push_back(std::move(t));
         }
         {
@@ -247,8 +248,8 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
     aus << std::flush;
     bool geschrieben = true;
     if (!aufruf.Ergebnisdatei.empty())
-        geschrieben =
-            ErgebnistabellenSchreiben(ergebnis->Ergebnistabellen, aufruf.Ergebnisdatei, aus, fragen);
+        geschrieben = ErgebnistabellenSchreiben(ergebnis->Ergebnistabellen, aufruf.Ergebnisdatei,
+                                                aufruf.Format, aus, fragen);
     if (!aufruf.Grafikdatei.empty())
         geschrieben = GrafikenSchreiben(aufruf, ergebnis->Diagramme, zeichner, fragen) && geschrieben;
     return geschrieben ? BerichtGeschrieben : DurchMeldungBeendet;

@@ -13,4 +13,11 @@ std::string AusWindows1252(std::string_view bytes);
 // bytes, so text that already is ANSI passes unchanged.
 std::string NachWindows1252(std::string_view utf8);
 
+// True when the bytes are well-formed UTF-8 (as NachWindows1252 decodes it), so a file that is not can
+// be taken as Windows-1252.
+bool IstUtf8(std::string_view bytes);
+
+// Appends the character as UTF-8.
+void Utf8Anhaengen(std::string& aus, char32_t zeichen);
+
 }  // namespace vek

@@ -37,6 +37,14 @@ TEST(Aufruf, FelderUndDaten) {
     }
 }
 
+TEST(Aufruf, Trennzeichen) {
+    const std::pair<const char*, Trennzeichenwahl> faelle[] = {
+        {";", ';'}, {",", ','}, {"tab", '\t'}, {"\t", '\t'}};
+    for (const auto& [wert, trenner] : faelle)
+        EXPECT_EQ(AufrufLesen({"Normvert", "x.csv", "--trennzeichen", wert}).Trennzeichen, trenner) << wert;
+    EXPECT_EQ(AufrufLesen({"Normvert", "x.csv"}).Trennzeichen, std::nullopt);
+}
+
 TEST(Aufruf, EinstellungenAntwortenKopf) {
     const Aufruf a =
         AufrufLesen({"Normvert", "--einstellung", "ZeigeHypothesen=aus", "--einstellung", "NachkommaIrrtum=7",
@@ -99,7 +107,8 @@ TEST(Aufruf, HilfeUndListe) {
     const auto grafik = aus.str().find("\nVerfahren mit Grafik: ");
     ASSERT_NE(grafik, std::string::npos) << aus.str();
     const std::string zeile = aus.str().substr(grafik + 1, aus.str().find('\n', grafik + 1) - grafik - 1);
-    for (const char* name : {"Deskriptiv", "Normvert"}) EXPECT_NE(zeile.find(name), std::string::npos) << zeile;
+    for (const char* name : {"Deskriptiv", "Normvert"})
+        EXPECT_NE(zeile.find(name), std::string::npos) << zeile;
     EXPECT_EQ(zeile.find("T_Test_1"), std::string::npos) << zeile;
     aus.str("");
     EXPECT_EQ(VekRechnen({"--liste"}, ein, aus, fehler), 0);
@@ -166,6 +175,7 @@ TEST(Aufruf, FalscheAufrufe) {
         {{"Normvert", "--grafik", "q.png", "--grafik-groesse", "800x5001"}, "--grafik-groesse erwartet"},
         {{"Normvert", "--grafik", "q.png", "--grafik-groesse", "800x-600"}, "--grafik-groesse erwartet"},
         {{"Normvert", "--ergebnis", "e.vek"}, "Das Verfahren Normvert hat keine Ergebnistabelle."},
+        {{"Normvert", "--trennzeichen", "|"}, "--trennzeichen erwartet „;“, „,“ oder tab, nicht „|“."},
     };
     for (const auto& f : faelle) {
         std::istringstream ein;

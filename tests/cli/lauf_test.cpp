@@ -191,6 +191,43 @@ std::pair<unsigned, unsigned> PngGroesse(const std::string& png) {
     return png.size() < 24 ? std::pair<unsigned, unsigned>{} : std::pair{wert(16), wert(20)};
 }
 
+// A CSV export of a German spreadsheet gives the report its data give pasted; the row of names is
+// left out with a note. A file that is no table ends the run as a wrong call, saying why.
+TEST(VekRechnen, CsvDatei) {
+    const Ordner ordner("csv");
+    const std::string werte = "1,5\t2,5\t4\n2\t3,25\t4,5\n2,5\t3\t5,5\n1\t\t6\n";
+    std::ofstream(ordner / "daten.csv", std::ios::binary)
+        << "\xEF\xBB\xBF"
+           "A;B;C\r\n1,5;2,5;4\r\n2;3,25;4,5\r\n2,5;3;5,5\r\n1;;6\r\n";
+    std::ofstream(ordner / "daten.tsv", std::ios::binary)
+        << "A\tB\tC\n1.5\t2.5\t4\n2\t3.25\t4.5\n2.5\t3\t5.5\n1\t\t6\n";
+    const Ausgabe eingefuegt = Starten("ANOVA_U - --ohne-kopf", werte);
+    ASSERT_EQ(eingefuegt.status, 0) << eingefuegt.fehler;
+    const std::string namen =
+        "Hinweis: Zeile 1 („A“, „B“, „C“) enthält die Spaltennamen und wird übersprungen.\n";
+    for (const char* datei : {"daten.csv", "daten.tsv"}) {
+        const Ausgabe a = Starten("ANOVA_U '" + (ordner / datei) + "' --ohne-kopf");
+        EXPECT_EQ(a.status, 0) << datei;
+        EXPECT_EQ(a.aus, eingefuegt.aus) << datei;
+        EXPECT_EQ(a.fehler, namen) << datei;
+    }
+    // Named, the separator is not detected: with commas the semicolon file is one column of text.
+    const Ausgabe komma = Starten("ANOVA_U '" + (ordner / "daten.csv") + "' --trennzeichen , --ohne-kopf");
+    EXPECT_EQ(komma.status, 1);
+    std::ofstream(ordner / "gemischt.csv", std::ios::binary) << "1,5;2\n2.5;3\n";
+    const Ausgabe gemischt = Starten("ANOVA_U '" + (ordner / "gemischt.csv") + "'");
+    EXPECT_EQ(gemischt.status, 2);
+    EXPECT_EQ(gemischt.aus, "");
+    EXPECT_EQ(
+        gemischt.fehler.rfind("Fehler: Zeile 2 schreibt „2.5“ mit Dezimalpunkt, Zeile 1 in derselben "
+                              "Spalte 1 „1,5“ mit Dezimalkomma. Eine Spalte braucht ein Dezimalzeichen; "
+                              "die Datei wird nicht geladen.\nvek-rechnen: Die Datei „" +
+                                  (ordner / "gemischt.csv") + "“ kann nicht als Tabelle gelesen werden.\n",
+                              0),
+        0u)
+        << gemischt.fehler;
+}
+
 TEST(VekRechnen, GrafikJeFormat) {
     const Ordner ordner("grafik");
     const std::string bericht = Starten("Normvert '" + Licht + "' --ohne-kopf").aus;
@@ -314,6 +351,11 @@ TEST(VekRechnen, Ergebnistabellen) {
     EXPECT_EQ(Lesen(ordner / "eine.vek"), residuenVek);
     EXPECT_EQ(p.Ausfuehren(ordner / "eine.txt", aus, fehler), BerichtGeschrieben);
     EXPECT_EQ(Lesen(ordner / "eine.txt"), "1,5\t3\r\n-0,25\t\r\n\t\xE4\r\n");
+    // CSV for spreadsheets: byte-order mark, semicolons, decimal comma.
+    EXPECT_EQ(p.Ausfuehren(ordner / "eine.csv", aus, fehler), BerichtGeschrieben);
+    EXPECT_EQ(Lesen(ordner / "eine.csv"),
+              "\xEF\xBB\xBF"
+              "1,5;3\r\n-0,25;\r\n;ä\r\n");
 
     // A file that cannot be written: the error line and status 1, after the report.
     EXPECT_EQ(p.Ausfuehren(ordner / "fehlt/erg.vek", aus, fehler), DurchMeldungBeendet);

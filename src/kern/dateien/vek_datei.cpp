@@ -6,6 +6,7 @@
 #include <fstream>
 #include <limits>
 
+#include "kern/dateien/textdatei.h"
 #include "kern/text1252.h"
 
 namespace vek {
@@ -111,10 +112,10 @@ std::string TextExportInhalt(const Tabelle& tabelle) {
     for (int z = 1; z <= b.Zeilen; ++z) {
         for (int s = 1; s <= b.Spalten; ++s) {
             if (s > 1) aus += '\t';
-            std::string zelle = Zelltext(tabelle.Zelle(s, z));
+            std::string zelle = tabelle.Zelle(s, z);
             for (char& c : zelle)
-                if (c == '\t') c = ' ';
-            aus += zelle;
+                if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+            aus += NachWindows1252(Textfeld(zelle, '\t'));
         }
         aus += kZeilenende;
     }
@@ -125,18 +126,6 @@ bool SpeichernMoeglich(const Tabelle& tabelle, Rueckfragen& fragen) {
     if (!DatenAusdehnung(tabelle).Leer()) return true;
     fragen.Hinweis(kKeineDatenZumSpeichern);
     return false;
-}
-
-bool DatenSchreiben(const Tabelle& tabelle, const std::string& pfad, Rueckfragen& fragen) {
-    const std::string inhalt = IstTextExport(pfad) ? TextExportInhalt(tabelle) : VekDateiInhalt(tabelle);
-    std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-    if (aus) aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
-    if (aus) aus.close();
-    if (!aus) {
-        fragen.Fehler("Die Datei " + pfad + " kann nicht geschrieben werden.");
-        return false;
-    }
-    return true;
 }
 
 Ladeergebnis VekDateiLesen(std::istream& ein, Tabelle& tabelle, const Formateinstellungen& format,
@@ -176,12 +165,16 @@ Ladeergebnis VekDateiLesen(std::istream& ein, Tabelle& tabelle, const Formateins
     return Ladeergebnis::Geladen;
 }
 
+bool ZumLesenOeffnen(const std::string& pfad, std::ifstream& ein) {
+    std::error_code fehler;
+    if (!std::filesystem::is_directory(pfad, fehler)) ein.open(pfad, std::ios::binary);
+    return ein.is_open();
+}
+
 Ladeergebnis VekDateiLaden(const std::string& pfad, Tabelle& tabelle, const Formateinstellungen& format,
                            Rueckfragen& fragen) {
-    std::error_code fehler;
     std::ifstream ein;
-    if (!std::filesystem::is_directory(pfad, fehler)) ein.open(pfad, std::ios::binary);
-    if (!ein.is_open()) {
+    if (!ZumLesenOeffnen(pfad, ein)) {
         fragen.Fehler(kDateifehler);
         return Ladeergebnis::Dateifehler;
     }

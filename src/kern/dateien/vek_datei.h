@@ -1,12 +1,14 @@
 #pragma once
-// Data files of a grid: the own format ".vek" (written and read) and the tab-separated text export
-// ".txt" (written only). Both are Windows-1252 text with CR LF line ends.
+// Data files of a grid: the own format ".vek" and the tab-separated text export ".txt", both
+// Windows-1252 text with CR LF line ends. The text export is read back by the reader of all text
+// tables (kern/dateien/textdatei.h); which format a file has, kern/dateien/datendatei.h decides.
 //
 // .vek: line 1 the number of columns C, line 2 the number of rows R, then the C·R cell texts column
 // by column, one per line, an empty cell as an empty line. C and R describe the block from (1, 1) to
 // the last column and row that hold any text.
 //
 // Boxes and the cut-off question go through Rueckfragen; the front end only picks the file name.
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -36,22 +38,21 @@ Datenblock DatenAusdehnung(const Tabelle& tabelle);
 bool IstTextExport(std::string_view dateiname);
 
 // The bytes of the two formats (Windows-1252, CR LF). A line break inside a cell text would break
-// the file's structure, so CR and LF inside a cell are written as blanks.
+// the file's structure, so CR and LF inside a cell are written as blanks (and a tab in the text
+// export). A text export cell that the text reader would take apart or change (one holding a quote,
+// a semicolon or a comma, blanks at its ends, "NA") is written in quotes.
 std::string VekDateiInhalt(const Tabelle& tabelle);
 std::string TextExportInhalt(const Tabelle& tabelle);
 
 // Before the save dialog: false (after the information box) when the grid holds no data.
 bool SpeichernMoeglich(const Tabelle& tabelle, Rueckfragen& fragen);
 
-// Writes the grid to the file in the format its name asks for (IstTextExport), replacing the file.
-// Returns false after an error box when the file cannot be created or written.
-bool DatenSchreiben(const Tabelle& tabelle, const std::string& pfad, Rueckfragen& fragen);
-
 enum class Ladeergebnis {
     Dateifehler,   // the file could not be opened; nothing changed ("Dateifehler!" was shown)
     Abgebrochen,   // the cut-off question was answered with Cancel; nothing changed
     Geladen,       // the grid holds the file's cells
     Formatfehler,  // "Das Dateiformat ist nicht für Vek geeignet!" was shown; cells read so far stay
+    Abgelehnt,     // a text file refused with an error box saying why; nothing changed
 };
 
 // Fills the grid from an opened .vek stream: counts, cut-off question when the stored table is larger
@@ -62,6 +63,9 @@ enum class Ladeergebnis {
 // alone, and nothing is allocated by them.
 Ladeergebnis VekDateiLesen(std::istream& ein, Tabelle& tabelle, const Formateinstellungen& format,
                            Rueckfragen& fragen);
+
+// Opens a file for reading as bytes; false for a folder or a file that cannot be opened.
+bool ZumLesenOeffnen(const std::string& pfad, std::ifstream& ein);
 
 // The same from a file; "Dateifehler!" when it cannot be opened.
 Ladeergebnis VekDateiLaden(const std::string& pfad, Tabelle& tabelle, const Formateinstellungen& format,

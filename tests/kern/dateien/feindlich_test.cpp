@@ -1,6 +1,7 @@
-// Hostile inputs for the .vek reader and the paste, from the corpus in tests/feindlich and made here
-// where they are large: counts at and beyond the 32-bit range, zero counts, NUL bytes, CR-only
-// lines, 10 MB lines, truncated files. Each must end with a load or a clear message; a reader that
+// Hostile inputs for the .vek reader, the CSV and text reader and the paste, from the corpus in
+// tests/feindlich and made here where they are large: counts at and beyond the 32-bit range, zero
+// counts, NUL bytes, binary files, CR-only lines, 10 MB lines, quotes left open, separators that
+// change, truncated files. Each must end with a load or a clear message; a reader that
 // hangs fails the run after a minute instead of holding up the whole suite.
 #include <gtest/gtest.h>
 
@@ -19,13 +20,13 @@
 #include <thread>
 #include <tuple>
 
+#include "gitterzellen.h"
+#include "kern/dateien/datendatei.h"
 #include "kern/dateien/vek_datei.h"
 #include "kern/eingabe/einfuegen.h"
 
 namespace vek {
 namespace {
-
-using Zellen = std::vector<std::tuple<int, int, std::string>>;
 
 const std::filesystem::path kKorpus = std::filesystem::path(VEK_TESTDATEN) / "feindlich";
 const std::string kFormat = kDateiformatUngeeignet;
@@ -58,20 +59,6 @@ void OhneHaenger(const std::string& name, const std::function<void()>& lauf) {
     std::_Exit(1);
 }
 
-Zellen Gefuellt(const Tabelle& t) {
-    Zellen z;
-    for (int s = 1; s <= t.Spalten(); ++s)
-        for (int r = 1; r <= t.Zeilen(); ++r)
-            if (!t.Zelle(s, r).empty()) z.emplace_back(s, r, t.Zelle(s, r));
-    return z;
-}
-
-std::vector<std::string> Meldungen(const VorgegebeneAntworten& fragen) {
-    std::vector<std::string> m;
-    for (const auto& e : fragen.Protokoll()) m.push_back(e.text);
-    return m;
-}
-
 struct Ladefall {
     std::string name;  // file of the corpus, or a made input when `inhalt` is set
     std::optional<std::string> inhalt;
@@ -80,7 +67,9 @@ struct Ladefall {
     Zellen danach;  // the 3 x 4 grid held "alt" at (1, 1)
 };
 
-void Pruefen(const Ladefall& f) {
+// nachName: read as "Öffnen" reads a file of that name (a made input has none: by its content),
+// else as a .vek file.
+void Pruefen(const Ladefall& f, bool nachName = false) {
     SCOPED_TRACE(f.name);
     const std::string datei = f.inhalt ? *f.inhalt : Bytes(f.name);
     Tabelle t(3, 4);
@@ -90,7 +79,8 @@ void Pruefen(const Ladefall& f) {
     Ladeergebnis ergebnis{};
     OhneHaenger(f.name, [&] {
         std::istringstream ein(datei);
-        ergebnis = VekDateiLesen(ein, t, Formateinstellungen{}, fragen);
+        ergebnis = nachName ? DatendateiLesen(ein, f.name, t, Formateinstellungen{}, fragen)
+                            : VekDateiLesen(ein, t, Formateinstellungen{}, fragen);
     });
     EXPECT_EQ(ergebnis, f.ergebnis);
     EXPECT_EQ(Meldungen(fragen), f.meldungen);
@@ -172,6 +162,110 @@ TEST(Feindlich, GrosseVekDateien) {
          {}},
     };
     for (const auto& f : faelle) Pruefen(f);
+}
+
+std::string Wiederholt(const std::string& stueck, std::size_t bytes) {
+    std::string t;
+    t.reserve(bytes + stueck.size());
+    while (t.size() < bytes) t += stueck;
+    return t;
+}
+
+// A CSV or text file the reader cannot take as a table ends with an error box saying why and the grid
+// unchanged; one too large for the grid is cut off after the question.
+TEST(Feindlich, Textdateien) {
+    const auto abgelehnt = [](std::string meldung) { return std::vector<std::string>{std::move(meldung)}; };
+    const std::string steuer =
+        " enthält Steuerzeichen: Die Datei ist keine Text- oder CSV-Datei und wird nicht geladen.";
+    const std::string keineDaten = "Die Datei enthält keine Daten.";
+    const std::string zuLang =
+        "Zeile 1 ist länger als 1 MB und damit keine Zeile einer Tabelle; die Datei wird nicht geladen.";
+    const auto A = Ladeergebnis::Abgelehnt;
+    const std::vector<Ladefall> faelle = {
+        {"binaer_gzip.dat", {}, A, abgelehnt("Zeile 1" + steuer), kAlt},
+        {"binaer_jpeg.csv", {}, A, abgelehnt("Zeile 1" + steuer), kAlt},
+        {"utf16_ohne_bom.tsv", {}, A, abgelehnt("Zeile 1" + steuer), kAlt},
+        {"steuerzeichen_in_zeile_3.csv", {}, A, abgelehnt("Zeile 3" + steuer), kAlt},
+        {"leer.csv", {}, A, abgelehnt(keineDaten), kAlt},
+        {"nur_trenner.csv", {}, A, abgelehnt(keineDaten), kAlt},
+        {"wechselnde_trennzeichen.csv",
+         {},
+         A,
+         abgelehnt("Zeile 2 ist mit „,“ getrennt, Zeile 1 mit „;“: Die Trennzeichen wechseln, die Datei wird "
+                   "nicht geladen."),
+         kAlt},
+        {"trenner_halb_halb.tsv",
+         {},
+         A,
+         abgelehnt(
+             "Zeile 1 ist mit Tabulator und mit „;“ getrennt: Die Trennzeichen wechseln, die Datei wird "
+             "nicht geladen."),
+         kAlt},
+        {"offenes_zitat.csv",
+         {},
+         A,
+         abgelehnt(
+             "Das Anführungszeichen am Anfang eines Feldes in Zeile 1 wird bis zum Ende der Datei nicht "
+             "geschlossen; die Datei wird nicht geladen."),
+         kAlt},
+        {"nur_zitat_geoeffnet.csv",
+         {},
+         A,
+         abgelehnt(
+             "Das Anführungszeichen am Anfang eines Feldes in Zeile 1 wird bis zum Ende der Datei nicht "
+             "geschlossen; die Datei wird nicht geladen."),
+         kAlt},
+        {"dezimal_gemischt.csv",
+         {},
+         A,
+         abgelehnt("Zeile 2 schreibt „3.5“ mit Dezimalpunkt, Zeile 1 in derselben Spalte 1 „1,5“ mit "
+                   "Dezimalkomma. Eine Spalte braucht ein Dezimalzeichen; die Datei wird nicht geladen."),
+         kAlt},
+        {"10 MB in einer Zeile", Wiederholt("1;", k10MB), A, abgelehnt(zuLang), kAlt},
+        {"ein Feld von 10 MB", std::string(k10MB, '7'), A, abgelehnt(zuLang), kAlt},
+        {"10 MB Anführungszeichen", std::string(k10MB, '"'), A, abgelehnt(zuLang), kAlt},
+        {"10 MB Zeilenenden", std::string(k10MB, '\n'), A, abgelehnt(keineDaten), kAlt},
+        {"10 MB Zeilenenden mit CR", std::string(k10MB, '\r'), A, abgelehnt(keineDaten), kAlt},
+        // Just below the longest line: 400 000 fields, of which the grid takes three.
+        {"400 000 Felder in einer Zeile",
+         Wiederholt("1;", 800'000),
+         Ladeergebnis::Geladen,
+         {kSchnitt},
+         {{1, 1, "1"}, {2, 1, "1"}, {3, 1, "1"}}},
+        {"10 MB Zeilen",
+         Wiederholt("1;2\r\n", k10MB),
+         Ladeergebnis::Geladen,
+         {kSchnitt},
+         {{1, 1, "1"},
+          {1, 2, "1"},
+          {1, 3, "1"},
+          {1, 4, "1"},
+          {2, 1, "2"},
+          {2, 2, "2"},
+          {2, 3, "2"},
+          {2, 4, "2"}}},
+    };
+    std::set<std::string> geprueft;
+    for (const auto& f : faelle) {
+        Pruefen(f, true);
+        geprueft.insert(f.name);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(kKorpus)) {
+        const auto endung = e.path().extension();
+        if (endung == ".csv" || endung == ".tsv" || endung == ".dat") {
+            EXPECT_TRUE(geprueft.count(e.path().filename().string())) << e.path();
+        }
+    }
+}
+
+// More of a text file than is read (textdatei_test.cpp has what the reader makes of such a part).
+TEST(Feindlich, TextdateiUeber64MB) {
+    Pruefen({"65 MB Zeilen",
+             Wiederholt("5\n", kTextdateiHoechstens + 1'000'000),
+             Ladeergebnis::Geladen,
+             {kSchnitt},
+             {{1, 1, "5"}, {1, 2, "5"}, {1, 3, "5"}, {1, 4, "5"}}},
+            true);
 }
 
 struct Einfuegefall {

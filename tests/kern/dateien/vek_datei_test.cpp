@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "kern/dateien/beispielordner.h"
+#include "kern/dateien/datendatei.h"
 
 namespace vek {
 namespace {
@@ -68,13 +69,13 @@ TEST(VekDatei, SpeichernWaehltFormatNachNamen) {
     std::filesystem::create_directories(ordner);
     const Tabelle t = Gitter(2, 2, {{1, 1, "1"}, {2, 2, "ü"}});
     VorgegebeneAntworten fragen;
-    ASSERT_TRUE(DatenSchreiben(t, (ordner / "a.txt").string(), fragen));
-    ASSERT_TRUE(DatenSchreiben(t, (ordner / "a.TXT").string(), fragen));
+    ASSERT_TRUE(DatenSchreiben(t, (ordner / "a.txt").string(), {}, fragen));
+    ASSERT_TRUE(DatenSchreiben(t, (ordner / "a.TXT").string(), {}, fragen));
     EXPECT_EQ(Bytes(ordner / "a.txt"), "1\t\r\n\t\xFC\r\n");
     EXPECT_EQ(Bytes(ordner / "a.TXT"), "2\r\n2\r\n1\r\n\r\n\r\n\xFC\r\n");
 
     // Cannot write: an error box, no success.
-    EXPECT_FALSE(DatenSchreiben(t, (ordner / "fehlt" / "a.vek").string(), fragen));
+    EXPECT_FALSE(DatenSchreiben(t, (ordner / "fehlt" / "a.vek").string(), {}, fragen));
     ASSERT_EQ(fragen.Protokoll().size(), 1u);
     EXPECT_EQ(fragen.Protokoll()[0].art, Meldungsart::Fehler);
 
