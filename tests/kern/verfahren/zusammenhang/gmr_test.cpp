@@ -126,7 +126,12 @@ TEST(Gmr, WertetabelleUndDiagramm) {
     EXPECT_EQ(d.Punktreihen[0].Punkte[1], (Punkt{1.2, 2}));
     ASSERT_EQ(d.Linienreihen.size(), 1u);
     EXPECT_EQ(d.Linienreihen[0].Name, GmrReihe::Gerade);
-    EXPECT_EQ(d.Linienreihen[0].Punkte, (std::vector<Punkt>{{1.2, 2.02}, {3, 4.10}}));
+    // Drawn from a and b at the table's ends: the table's y to its rounding (two decimals).
+    ASSERT_EQ(d.Linienreihen[0].Punkte.size(), 2u);
+    EXPECT_EQ(d.Linienreihen[0].Punkte[0].x, 1.2);
+    EXPECT_NEAR(d.Linienreihen[0].Punkte[0].y, 2.02, 0.005);
+    EXPECT_EQ(d.Linienreihen[0].Punkte[1].x, 3);
+    EXPECT_NEAR(d.Linienreihen[0].Punkte[1].y, 4.10, 0.005);
     EXPECT_FALSE(d.SkalaX.Teilstriche.empty());
 
     lauf.Feld("Wertetabelle", "aus");

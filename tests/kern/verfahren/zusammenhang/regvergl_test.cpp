@@ -131,7 +131,12 @@ TEST(Regvergl, WertetabelleUndDiagramm) {
     ASSERT_EQ(d.Linienreihen[0].Punkte.size(), 2u);
     EXPECT_NEAR(d.Linienreihen[0].Punkte[1].y, 1.906666667 + 0.529696970 * 10, 1e-8);
     EXPECT_EQ(d.Linienreihen[2].Name, RegverglReihe::Gemeinsam);
-    EXPECT_EQ(d.Linienreihen[2].Punkte, (std::vector<Punkt>{{1, 2.7}, {12, 7.8}}));
+    // Drawn from a and b at the table's ends: the table's y to its rounding (one decimal).
+    ASSERT_EQ(d.Linienreihen[2].Punkte.size(), 2u);
+    EXPECT_EQ(d.Linienreihen[2].Punkte[0].x, 1);
+    EXPECT_NEAR(d.Linienreihen[2].Punkte[0].y, 2.7, 0.05);
+    EXPECT_EQ(d.Linienreihen[2].Punkte[1].x, 12);
+    EXPECT_NEAR(d.Linienreihen[2].Punkte[1].y, 7.8, 0.05);
 }
 
 // The outlier question for line 1 and for line 2: its text, "Test abbrechen" leaving the line without
