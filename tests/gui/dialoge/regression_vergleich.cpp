@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <cmath>
+
 #include "dialog_oeffnen.h"
 #include "gui/dialoge/dialogfabrik.h"
 #include "gui/grafik/anpassen.h"
@@ -27,6 +29,17 @@
 #include "naechster_dialog.h"
 
 namespace vek {
+
+namespace {
+
+// A line's two points at the value table's ends: x as in the table, y within half a unit of its one
+// decimal (the line is drawn from a and b, the table rounds).
+bool WieDieTabelle(const QList<QPointF>& linie, QPointF anfang, QPointF ende) {
+    return linie.size() == 2 && linie[0].x() == anfang.x() && std::fabs(linie[0].y() - anfang.y()) <= 0.05 &&
+           linie[1].x() == ende.x() && std::fabs(linie[1].y() - ende.y()) <= 0.05;
+}
+
+}  // namespace
 
 class RegressionVergleichTest : public QObject {
     Q_OBJECT
@@ -67,7 +80,8 @@ private slots:
         QCOMPARE(Zelle(w, 2, 8), QString("2,6"));  // 10,32468 - 0,914441 · 8,4
         Diagrammansicht* c = d->Grafik(0)->Chart();
         QCOMPARE(c->Punktreihe("Series2")->count(), 8);
-        QCOMPARE(c->Linienreihe("Series1")->points(), (QList<QPointF>{{1.2, 9.2}, {8.4, 2.6}}));
+        // The line from a and b, within half a unit of the value table's last digit.
+        QVERIFY(WieDieTabelle(c->Linienreihe("Series1")->points(), {1.2, 9.2}, {8.4, 2.6}));
         QCOMPARE(c->Linienreihe("Series1")->pen().style(), Qt::DashLine);
         QVERIFY(!c->LegendeSichtbar());
 
@@ -112,7 +126,8 @@ private slots:
         QCOMPARE(c->Punktreihe("Series2")->count(), 11);
         QCOMPARE(c->Linienreihe("Series3")->count(), 2);
         QCOMPARE(c->Linienreihe("Series4")->count(), 2);
-        QCOMPARE(c->Linienreihe("Series5")->points(), (QList<QPointF>{{1, 2.7}, {12, 7.8}}));
+        // The common line from its a and b, within half a unit of the value table's last digit.
+        QVERIFY(WieDieTabelle(c->Linienreihe("Series5")->points(), {1, 2.7}, {12, 7.8}));
         QCOMPARE(c->Linienreihe("Series5")->pen().width(), 3);
         // The legend names the points and the common line; the two fitted lines stay out of it.
         QVERIFY(c->LegendeSichtbar());

@@ -126,7 +126,7 @@ TEST(Gmr, WertetabelleUndDiagramm) {
     EXPECT_EQ(d.Punktreihen[0].Punkte[1], (Punkt{1.2, 2}));
     ASSERT_EQ(d.Linienreihen.size(), 1u);
     EXPECT_EQ(d.Linienreihen[0].Name, GmrReihe::Gerade);
-    // Drawn from a and b at the table's ends: the table's y to its rounding (two decimals).
+    // The line from a and b, within half a unit of the value table's last digit.
     ASSERT_EQ(d.Linienreihen[0].Punkte.size(), 2u);
     EXPECT_EQ(d.Linienreihen[0].Punkte[0].x, 1.2);
     EXPECT_NEAR(d.Linienreihen[0].Punkte[0].y, 2.02, 0.005);

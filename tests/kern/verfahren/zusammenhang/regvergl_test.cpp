@@ -131,7 +131,7 @@ TEST(Regvergl, WertetabelleUndDiagramm) {
     ASSERT_EQ(d.Linienreihen[0].Punkte.size(), 2u);
     EXPECT_NEAR(d.Linienreihen[0].Punkte[1].y, 1.906666667 + 0.529696970 * 10, 1e-8);
     EXPECT_EQ(d.Linienreihen[2].Name, RegverglReihe::Gemeinsam);
-    // Drawn from a and b at the table's ends: the table's y to its rounding (one decimal).
+    // The common line from its a and b, within half a unit of the value table's last digit.
     ASSERT_EQ(d.Linienreihen[2].Punkte.size(), 2u);
     EXPECT_EQ(d.Linienreihen[2].Punkte[0].x, 1);
     EXPECT_NEAR(d.Linienreihen[2].Punkte[0].y, 2.7, 0.05);
