@@ -10,10 +10,10 @@
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QPointer>
 #include <QProcess>
 #include <QScatterSeries>
-#include <QLineSeries>
 #include <QtTest>
 #include <algorithm>
 #include <clocale>
@@ -54,7 +54,9 @@ struct Zeile {
 const std::vector<Zeile>& Zeilen() {
     static const std::vector<Zeile> z = {
         {"Normvert", {"B:Lichtgeschwindigkeit.vek", "--Tests", "Shapiro-Wilk-Test", "--option1", "0,05"}, ""},
-        {"Deskriptiv", {"B:Lichtgeschwindigkeit.vek", "--Mittelwert", "an", "--Standardabweichung", "an"}, ""},
+        {"Deskriptiv",
+         {"B:Lichtgeschwindigkeit.vek", "--Mittelwert", "an", "--Standardabweichung", "an"},
+         ""},
         {"Diagramme",
          {"B:Lichtgeschwindigkeit.vek", "--Histogramm_Definition", "1", "--Klassenanzahl", "8"},
          ""},
@@ -66,7 +68,9 @@ const std::vector<Zeile>& Zeilen() {
         {"T_Test_1",
          {"-", "--option2", "12,5"},
          "12,4\n13,1\n11,8\n12,9\n14,2\n13,5\n12,2\n11,9\n13,8\n12,6\n13,0\n12,7\n"},
-        {"Wilcoxon_1", {"B:Lichtgeschwindigkeit.vek", "--option2", "990", "--Fragestellung", "einseitig"}, ""},
+        {"Wilcoxon_1",
+         {"B:Lichtgeschwindigkeit.vek", "--option2", "990", "--Fragestellung", "einseitig"},
+         ""},
         {"Binom", {"-", "--Ereignis", "a", "--Erwartung", "30"}, "a\nb\na\na\nc\na\nb\na\na\nb\n"},
         {"Wilcoxon_2", {"B:Schlafdauer_gepaart.vek"}, ""},
         {"U_Test", {"B:Pflanzengewicht_ungepaart.vek", "--Fragestellung", "einseitig"}, ""},
@@ -133,7 +137,8 @@ void FelderSetzen(Testdialog* d, const Verfahren& v, const Felder& felder) {
             } else if (runde == 0 && f.Typ == Feldbeschreibung::Art::Haken) {
                 auto* haken = d->findChild<QCheckBox*>(name);
                 QVERIFY2(haken, f.Name.c_str());
-                if (haken->isChecked() != (wert == "an")) haken->click();
+                // Neither "an" nor "aus": the dialog's own default (a box that follows a global option).
+                if ((wert == "an" || wert == "aus") && haken->isChecked() != (wert == "an")) haken->click();
             } else if (runde == 1 && f.Typ != Feldbeschreibung::Art::Auswahl &&
                        f.Typ != Feldbeschreibung::Art::Haken) {
                 auto* feld = d->findChild<QLineEdit*>(name);
@@ -156,7 +161,9 @@ std::string Ausgabe(const QStringList& bericht, const std::vector<Tabelle>& erge
     return s;
 }
 
-bool Nahe(double a, double b) { return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b)); }
+bool Nahe(double a, double b) {
+    return a == b || std::fabs(a - b) <= 1e-12 * std::max(std::fabs(a), std::fabs(b));
+}
 
 // The points a chart draws: every scatter and line series, sorted.
 std::vector<std::pair<double, double>> Gezeichnet(Diagrammansicht* ansicht) {
@@ -232,7 +239,10 @@ private slots:
 
         // vek-rechnen in its own process.
         std::vector<std::string> cli = Aufrufargumente(z);
-        cli.insert(cli.end(), {"--ohne-kopf", "--ergebnis", "-"});
+        cli.push_back("--ohne-kopf");
+        // The result grids the dialog shows on pages of their own.
+        const std::size_t seiten = std::min(v.Ergebnistabellen.size(), v.Ergebnisformen.size());
+        if (seiten > 0) cli.insert(cli.end(), {"--ergebnis", "-"});
         const auto [aus, fehler] = VekRechnen(cli, z.eingabe);
         QVERIFY2(!aus.empty(), fehler.c_str());
 
@@ -256,10 +266,16 @@ private slots:
         d->RechnenBtnClick();
 
         std::vector<Tabelle> ergebnistabellen;
-        for (std::size_t i = 0; i < v.Ergebnistabellen.size(); ++i)
+        for (std::size_t i = 0; i < seiten; ++i)
             if (d->Ergebnisseite(static_cast<int>(i))->Gefuellt())
-                ergebnistabellen.push_back(d->Ergebnisseite(static_cast<int>(i))->Tabelle2()->Modell()->Daten());
-        QCOMPARE(Ausgabe(d->Berichtszeilen(), ergebnistabellen), aus);
+                ergebnistabellen.push_back(
+                    d->Ergebnisseite(static_cast<int>(i))->Tabelle2()->Modell()->Daten());
+        // Line by line, so a failure shows the first line that differs.
+        const QStringList ist =
+            QString::fromStdString(Ausgabe(d->Berichtszeilen(), ergebnistabellen)).split('\n');
+        const QStringList soll = QString::fromStdString(aus).split('\n');
+        for (int i = 0; i < std::min(ist.size(), soll.size()); ++i) QCOMPARE(ist[i], soll[i]);
+        QCOMPARE(ist.size(), soll.size());
         // The questions and boxes the dialog showed, as vek-rechnen wrote them.
         for (const auto& e : fragen->Protokoll())
             QVERIFY2(fehler.find(MitZeilenumbruechen(e.text)) != std::string::npos, e.text.c_str());
@@ -287,8 +303,10 @@ private slots:
                 const auto ist = Gezeichnet(ansicht), berechnet = Berechnet(soll, ansicht);
                 QCOMPARE(ist.size(), berechnet.size());
                 for (std::size_t k = 0; k < ist.size(); ++k)
-                    QVERIFY2(Nahe(ist[k].first, berechnet[k].first) && Nahe(ist[k].second, berechnet[k].second),
-                             (v.Name + " Grafik " + std::to_string(i + 1) + " Punkt " + std::to_string(k)).c_str());
+                    QVERIFY2(
+                        Nahe(ist[k].first, berechnet[k].first) && Nahe(ist[k].second, berechnet[k].second),
+                        (v.Name + " Grafik " + std::to_string(i + 1) + " Punkt " + std::to_string(k))
+                            .c_str());
                 QCOMPARE(ansicht->AchseX()->categoriesLabels(), Beschriftungen(soll.SkalaX));
                 QCOMPARE(ansicht->AchseY()->categoriesLabels(), Beschriftungen(soll.SkalaY));
             }
