@@ -13,6 +13,10 @@
 // benchmark reports it as not completed.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
 #include "kern/verfahren/haeufigkeiten/fisher_erweiterung.h"
 
 namespace {
@@ -72,6 +76,52 @@ BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000_absteigend,
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK_CAPTURE(Fisher, zwei_mal_20_N1000_alle_50, a1000, Rest(50, a1000))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// How soon "Abbrechen" or Ctrl+C is honoured: the longest time between two polls of the time limit
+// over a whole run, in ms (counter "Pollabstand_ms"). Goal: below 100 ms at every stage, so that a
+// cancel ends the computation within 0.5 s. The clock is the real one, read at every poll.
+class Messuhr : public Uhr {
+public:
+    Zeitpunkt Jetzt() const override { return {}; }
+    std::uint32_t Tickzahl() const override {
+        const auto jetzt = std::chrono::steady_clock::now();
+        if (letzte_) groesster_ = std::max(groesster_, jetzt - *letzte_);
+        letzte_ = jetzt;
+        return 0;
+    }
+    double GroessterAbstandMs() const { return std::chrono::duration<double, std::milli>(groesster_).count(); }
+
+private:
+    mutable std::optional<std::chrono::steady_clock::time_point> letzte_;
+    mutable std::chrono::steady_clock::duration groesster_{};
+};
+
+void Pollabstand(benchmark::State& state, std::vector<std::int64_t> a, std::vector<std::int64_t> b) {
+    const GlobaleOptionen optionen;
+    const Formateinstellungen format;
+    const Zahlformat zahlen(optionen, format);
+    const ZweiStichprobenTafel tafel = TafelAus(a, b);
+    double groesster = 0;
+    for (auto _ : state) {
+        const Messuhr uhr;
+        Zeitlimit limit(uhr, 1);
+        benchmark::DoNotOptimize(FisherErweiterung(tafel, 0.05, limit, zahlen, true).p);
+        groesster = std::max(groesster, uhr.GroessterAbstandMs());
+    }
+    state.counters["Pollabstand_ms"] = groesster;
+}
+
+// The kind of table (2 x 20, category totals 80 to 217): it ends at the memory bound.
+const std::vector<std::int64_t> aGross{40, 55, 62, 71, 48, 90, 103, 66, 58, 45,
+                                       77, 84, 39, 52, 69, 95, 110, 43, 61, 74};
+const std::vector<std::int64_t> bGross{45, 60, 58, 80, 50, 85, 107, 70, 62, 41,
+                                       80, 88, 41, 56, 72, 99, 107, 47, 59, 70};
+BENCHMARK_CAPTURE(Pollabstand, zwei_mal_20_Summen_80_bis_217, aGross, bGross)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Pollabstand, zwei_mal_20_N1000_alle_50, a1000, Rest(50, a1000))
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

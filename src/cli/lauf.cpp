@@ -242,10 +242,12 @@ int AufrufAusfuehren(const Aufruf& aufruf, std::istream& ein, std::ostream& aus,
     }
 
     // After a refused input the report holds its opening lines only; the box said why.
-    if (ergebnis->Seite != SeiteErgebnis) return DurchMeldungBeendet;
+    if (ergebnis->Seite != SeiteErgebnis && !ergebnis->Abgebrochen) return DurchMeldungBeendet;
     const auto& zeilen = ergebnis->Zeilen;
     for (std::size_t i = aufruf.OhneKopf ? 1 : 0; i < zeilen.size(); ++i) aus << zeilen[i] << '\n';
     aus << std::flush;
+    // Ended by a box or by going back from a question: the lines written before it, no files.
+    if (ergebnis->Abgebrochen) return DurchMeldungBeendet;
     bool geschrieben = true;
     if (!aufruf.Ergebnisdatei.empty())
         geschrieben = ErgebnistabellenSchreiben(ergebnis->Ergebnistabellen, aufruf.Ergebnisdatei,

@@ -18,7 +18,8 @@ namespace vek {
 
 enum Exitstatus : int {
     BerichtGeschrieben = 0,
-    DurchMeldungBeendet = 1,  // an input-error box or "Fehler N! Berechnung abgebrochen!"
+    DurchMeldungBeendet = 1,  // an input-error box, "Fehler N! Berechnung abgebrochen!", a box that
+                              // ended the computation or a question answered "abbrechen"
     FalscherAufruf = 2,
     FrageOhneAntwort = 3,
 };

@@ -406,10 +406,11 @@ TEST(VekRechnen, AnzahlDerPermutationenAlsAntwort) {
               std::string::npos)
         << a.fehler;
 
-    // Back from the question: no report.
-    a = Starten("Random_A '" + schlaf + "' --antwort abbrechen");
+    // Back from the question: status 1 and the report as far as it was written, its header and
+    // title (it once wrote nothing at all).
+    a = Starten("Random_A '" + schlaf + "' --ohne-kopf --antwort abbrechen");
     EXPECT_EQ(a.status, 1);
-    EXPECT_EQ(a.aus, "");
+    EXPECT_EQ(a.aus.rfind("######   Randomisierungstest für gepaarte Stichproben   ######\n", 0), 0u) << a.aus;
 }
 
 // --- a stand-in procedure with two grids
@@ -467,6 +468,27 @@ TEST(VekRechnen, AusgangJeEnde) {
          "",
          beschnitten + "Fehler: Fehler 5! Berechnung abgebrochen!\n"},
         {"Laden abgebrochen", {"abbrechen"}, [](Rechnung&) { FAIL(); }, 1, "", beschnitten},
+        // A box that ends the computation after the report began ("Zu wenig Daten ..." after
+        // outliers were removed): the lines so far and status 1 (it was 0).
+        {"Meldung nach Beginn",
+         {"ok", "ok"},
+         [](Rechnung& r) {
+             r.Zeile("x");
+             r.Abbruchmeldung("Zu wenig!");
+         },
+         1,
+         "######   Probe   ######\n\nx\n",
+         beschnitten + "Fehler: Zu wenig!\n"},
+        // Back from a question ("abbrechen"): the lines written before it stay (none were written).
+        {"Zurueck von der Frage",
+         {"ok"},
+         [](Rechnung& r) {
+             r.Zeile("x");
+             r.SeiteBehalten();
+         },
+         1,
+         "######   Probe   ######\n\nx\n",
+         beschnitten},
     };
     for (const auto& f : faelle) {
         Stellvertreter s;

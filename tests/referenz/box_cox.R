@@ -16,6 +16,11 @@ for (l in c(-4, -1, 0, 0.5, 4)) cat("X LL(", l, ") =", sprintf("%.17g", umrechne
 # Grid L = 1, h = 0.5 on exp(X): the log-normal data's best λ is 0.
 b2 <- boxcox(log(X) + 3 ~ 1, lambda = seq(-1, 1, by = 0.5), plotit = FALSE)
 cat("log(X)+3 on -1..1 by 0.5:", sprintf("%.17g", umrechnen(b2$y, log(X) + 3)), "\n")
+# Grid L = 1, h = 0.3: -1, -0.7, -0.4, -0.1, 0.2, 0.5, 0.8; its best point is -0.1 (a genuine grid
+# point, not 0).
+b3 <- boxcox(X ~ 1, lambda = seq(-1, 1, by = 0.3), plotit = FALSE)
+cat("X on -1..1 by 0.3: best", b3$x[which.max(b3$y)], "LL", sprintf("%.17g", umrechnen(max(b3$y), X)), "\n")
+cat("X[1] transformed at -0.155:", sprintf("%.17g", (X[1]^-0.155 - 1) / -0.155), "\n")
 # The test after: D of the transformed values at the best λ against the normal distribution with
 # their mean and sd, and p by the program's formula.
 y <- if (b$x[i] == 0) log(X) else (X^b$x[i] - 1) / b$x[i]; n <- length(y)

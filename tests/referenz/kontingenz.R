@@ -29,3 +29,7 @@ for (f in prozent) {
 }
 # Hald exact: n1 = n2 = 10, x1 = 8, x2 = 5: 2 * P(L >= 8), L hypergeometric (K = 13 events)
 cat(sprintf("hald %.17g\n", 2 * phyper(7, 10, 10, 13, lower.tail = FALSE)))
+# 5 % of 2000 against 0 % of 2000: no G test (a count of 0), no exact test (a total above 1750): the
+# chi-square and z test, prop.test(correct = TRUE).
+pt <- prop.test(c(100, 0), c(2000, 2000), correct = TRUE)
+cat(sprintf("0 %%: chi2 %.17g z %.17g p %.17g\n", pt$statistic, sqrt(pt$statistic), pt$p.value))

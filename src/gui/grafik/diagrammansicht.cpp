@@ -420,14 +420,15 @@ void Diagrammansicht::Skalieren(QCategoryAxis* achse, const Skala& skala) {
 void Diagrammansicht::Achsen(const Diagramm& daten) {
     if (daten.SkalaY.Teilstriche.empty()) {
         // Chart data made without their scales (tests, hand-made charts): the kern's scales with
-        // the default format.
+        // the default format, drawn as they come (no recursion should they hold no grid line).
         Diagramm mitSkalen = daten;
         AchsenSetzen(mitSkalen, Formateinstellungen{});
-        Achsen(mitSkalen);
-        return;
+        Skalieren(achseX_, mitSkalen.SkalaX);
+        Skalieren(achseY_, mitSkalen.SkalaY);
+    } else {
+        Skalieren(achseX_, daten.SkalaX);
+        Skalieren(achseY_, daten.SkalaY);
     }
-    Skalieren(achseX_, daten.SkalaX);
-    Skalieren(achseY_, daten.SkalaY);
     datenXBeschriftung_ = daten.XBeschriftung;
     XBeschriftungSetzen(xBeschriftung_);
 }

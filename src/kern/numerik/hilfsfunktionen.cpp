@@ -15,6 +15,7 @@ long double Fakultaet(int n) {
 }
 
 long double Potenz(long double basis, long double exponent) {
+    if (exponent == 0) return 1.0L;
     if (std::fabs(basis) <= 1e-9L) return 0.0L;
     if (basis > 0) return std::exp(exponent * std::log(basis));
     if (exponent != std::trunc(exponent)) throw Programmabbruch(Fehlernummer::PotenzNegativeBasis);

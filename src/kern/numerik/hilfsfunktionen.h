@@ -10,8 +10,8 @@ namespace vek {
 // n! in extended precision; 1 for n <= 0.
 long double Fakultaet(int n);
 
-// basis^exponent; 0 when the basis is 0 within 1e-9 (also for exponent 0). A negative basis needs an
-// integral exponent (error 1) and gives a negative result for odd exponents.
+// basis^exponent; 1 for exponent 0 (any basis, 0 included), else 0 when the basis is 0 within 1e-9.
+// A negative basis needs an integral exponent (error 1) and gives a negative result for odd exponents.
 long double Potenz(long double basis, long double exponent);
 
 long double Betrag(long double x);

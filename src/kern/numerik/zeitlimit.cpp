@@ -38,9 +38,14 @@ bool Zeitlimit::VomBenutzer() const {
     return grund_ == Grund::Benutzer || (grund_ == Grund::Keiner && Abgebrochen());
 }
 
+std::string Zeitueberschreitungssatz(const std::string& was, std::uint32_t minuten) {
+    return was + " wegen Zeitüberschreitung nach " + std::to_string(minuten) +
+           (minuten == 1 ? " Minute abgebrochen." : " Minuten abgebrochen.");
+}
+
 std::string Zeitlimit::Abbruchsatz(const std::string& was) const {
     if (VomBenutzer()) return was + " vom Benutzer abgebrochen.";
-    return was + " wegen Zeitüberschreitung nach " + std::to_string(maxRechenzeit_) + " Minuten abgebrochen.";
+    return Zeitueberschreitungssatz(was, maxRechenzeit_);
 }
 
 }  // namespace vek

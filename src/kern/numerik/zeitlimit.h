@@ -31,6 +31,9 @@ private:
     std::atomic<double> anteil_{-1.0};
 };
 
+// was + " wegen Zeitüberschreitung nach " + minuten + " Minuten abgebrochen." ("nach 1 Minute").
+std::string Zeitueberschreitungssatz(const std::string& was, std::uint32_t minuten);
+
 class Zeitlimit {
 public:
     // maxRechenzeit in minutes (the global option MaxRechenzeit). Notes the start at once.
@@ -59,9 +62,9 @@ public:
     bool Anhalten();
     // Whether the stop was the user's (else the time limit's).
     bool VomBenutzer() const;
-    // The early-stop sentence of the report: was + " wegen Zeitüberschreitung nach " + MaxRechenzeit
-    // + " Minuten abgebrochen." or, after a cancel, was + " vom Benutzer abgebrochen.". `was` is
-    // "Berechnung", "Exakte Berechnung", "Paarvergleiche" ...
+    // The early-stop sentence of the report: Zeitueberschreitungssatz(was, MaxRechenzeit) or, after
+    // a cancel, was + " vom Benutzer abgebrochen.". `was` is "Berechnung", "Exakte Berechnung",
+    // "Paarvergleiche" ...
     std::string Abbruchsatz(const std::string& was) const;
 
 private:

@@ -26,18 +26,43 @@ double RundeZahl(double x, bool aufrunden) {
 
 constexpr int kIntervalle = 4;  // five grid lines on a freshly scaled axis
 
-// One decimal more than the step needs, as the labels of a value axis always had.
-int Nachkomma(double schritt) { return std::max(0, -static_cast<int>(std::floor(std::log10(schritt)))) + 1; }
+// A scale has a handful of grid lines; more means a step the doubles cannot count.
+constexpr double kHoechstensStriche = 100;
 
-// Grid lines at k·schritt for k from `erster` to `letzter`, counted so no error accumulates.
+constexpr double kGroesste = std::numeric_limits<double>::max();
+
+// One decimal more than the step needs, as the labels of a value axis always had.
+int Nachkomma(double schritt) {
+    if (!(schritt > 0) || !std::isfinite(schritt)) return 1;
+    return std::max(0, -static_cast<int>(std::floor(std::log10(schritt)))) + 1;
+}
+
+// Grid lines at k·schritt for k from `erster` to `letzter`, counted so no error accumulates, and
+// only those that lie inside the doubles, each above the one before; none when the step is no step (zero, denormal or beyond
+// the doubles) or gives more lines than a scale has.
 std::vector<Teilstrich> Striche(double erster, double letzter, double schritt, char dezimaltrenner) {
     std::vector<Teilstrich> t;
+    if (!(schritt > 0) || !std::isfinite(schritt) || !std::isfinite(erster) || !std::isfinite(letzter) ||
+        !(letzter - erster < kHoechstensStriche))
+        return t;
     const int n = Nachkomma(schritt);
-    for (double k = erster; k <= letzter; ++k) {
-        const double wert = k * schritt;
-        t.push_back({wert, Achsenzahl(wert, n, dezimaltrenner)});
+    const int anzahl = static_cast<int>(letzter - erster) + 1;
+    for (int i = 0; i < anzahl; ++i) {
+        const double wert = (erster + i) * schritt;
+        if (std::isfinite(wert) && (t.empty() || wert > t.back().Wert))
+            t.push_back({wert, Achsenzahl(wert, n, dezimaltrenner)});
     }
     return t;
+}
+
+// The round step for an axis from `von` to `bis`: Heckbert's nice number of the span, or of the
+// span divided by ten when it or its rounding up would overflow a double (data from -1e308 to
+// 1e308), times ten.
+double Schritt(double von, double bis, bool spanneAufrunden) {
+    const double faktor = bis / 2 - von / 2 < kGroesste / 20 ? 1 : 10;
+    const double spanne = bis / faktor - von / faktor;
+    const double roh = spanneAufrunden ? RundeZahl(spanne, true) / kIntervalle : spanne / kIntervalle;
+    return RundeZahl(roh, false) * faktor;
 }
 
 bool Endlich(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
@@ -58,24 +83,30 @@ std::string Achsenzahl(double wert, int nachkomma, char dezimaltrenner) {
 
 Skala Wertskala(double kleinster, double groesster, char dezimaltrenner, bool nullbasis) {
     if (!Endlich(kleinster, groesster) || kleinster > groesster) return FesteSkala(0, 1, dezimaltrenner);
-    const double rand =
-        groesster > kleinster ? (groesster - kleinster) * 0.05 : std::max(1.0, std::fabs(kleinster) * 0.05);
-    double von = kleinster - rand, bis = groesster + rand;
-    if (nullbasis && groesster > kleinster) {
+    // Half spans stay finite for any finite data.
+    const double halbeSpanne = groesster / 2 - kleinster / 2;
+    const double betrag = std::max(std::fabs(kleinster), std::fabs(groesster));
+    // Values that differ only in their last places, or by less than a step the doubles can still
+    // hold as a normal number, are drawn as equal values: no round step divides such a span.
+    const bool gleich = halbeSpanne <= betrag * 1e-12 || halbeSpanne < std::numeric_limits<double>::min() * 1e6;
+    const double rand = gleich ? std::max(1.0, betrag * 0.05) : halbeSpanne * 0.1;
+    double von = std::max(-kGroesste, kleinster - rand), bis = std::min(kGroesste, groesster + rand);
+    if (nullbasis && !gleich) {
         if (kleinster >= 0) von = std::max(von, 0.0);
         if (groesster <= 0) bis = std::min(bis, 0.0);
     }
-    const double schritt = RundeZahl(RundeZahl(bis - von, true) / kIntervalle, false);
+    const double schritt = Schritt(von, bis, true);
     // Within 1e-9 of a step counts as on it: 0.3 / 0.1 is 2.9999999999999996.
     const double erster = std::floor(von / schritt + 1e-9), letzter = std::ceil(bis / schritt - 1e-9);
-    Skala s{erster * schritt, letzter * schritt, Striche(erster, letzter, schritt, dezimaltrenner)};
+    Skala s{std::max(-kGroesste, erster * schritt), std::min(kGroesste, letzter * schritt),
+            Striche(erster, letzter, schritt, dezimaltrenner)};
     return s;
 }
 
 Skala FesteSkala(double von, double bis, char dezimaltrenner) {
     Skala s{von, bis, {}};
     if (!Endlich(von, bis) || !(bis > von)) return s;
-    const double schritt = RundeZahl((bis - von) / kIntervalle, false);
+    const double schritt = Schritt(von, bis, false);
     s.Teilstriche =
         Striche(std::ceil(von / schritt - 1e-9), std::floor(bis / schritt + 1e-9), schritt, dezimaltrenner);
     return s;

@@ -142,6 +142,7 @@ Ergebnis Rechnung::Ende() {
     Ergebnis ergebnis;
     ergebnis.Zeilen = Abgeben();
     ergebnis.Seite = seite_;
+    ergebnis.Abgebrochen = abgebrochen_;
     ergebnis.Eingabetabellen = std::move(umgeschrieben_);
     ergebnis.Optionsfelder = std::move(gesetzt_);
     return ergebnis;

@@ -103,6 +103,9 @@ struct Diagramm {
 struct Ergebnis {
     std::vector<std::string> Zeilen;        // the report, UTF-8, one entry per line
     int Seite = SeiteErgebnis;              // the page to show afterwards
+    // Ended early by a box after the report had begun, or by going back from a question: the report
+    // holds what was written before; vek-rechnen writes it and ends with status 1.
+    bool Abgebrochen = false;
     std::vector<Tabelle> Ergebnistabellen;  // result grids of dialogs that have them
     std::vector<Diagramm> Diagramme;        // charts of the page "Grafik"; none when nothing is drawn
     // Input grids the computation rewrote, by grid number from 1 (the form of the data not used, made
@@ -171,7 +174,16 @@ public:
     // poll Anhalten(), report Fortschritt() and write Abbruchsatz() when they stop early.
     Zeitlimit& Limit() { return zeitlimit_; }
     // Ends the computation on the page it was on (a question the user went back from).
-    void SeiteBehalten() { seite_ = SeiteUnveraendert; }
+    void SeiteBehalten() {
+        seite_ = SeiteUnveraendert;
+        abgebrochen_ = true;
+    }
+    // Shows the error box that ends a computation whose report has begun ("Zu wenig Daten ..." after
+    // outliers were removed); the report stays on the page "Ergebnis".
+    void Abbruchmeldung(const std::string& text) {
+        rueckfragen_.Fehler(text);
+        abgebrochen_ = true;
+    }
     // Grid `tabelle` (from 1) rewritten with `inhalt`; it stays rewritten whatever follows.
     void TabelleUmschreiben(int tabelle, Tabelle inhalt) { umgeschrieben_[tabelle] = std::move(inhalt); }
     // Option field `name` (declared) set to `wert` in the dialog once the computation is over.
@@ -190,6 +202,7 @@ private:
     const Verfahren& verfahren_;
     Zeitlimit zeitlimit_;
     int seite_ = SeiteErgebnis;
+    bool abgebrochen_ = false;
     std::map<int, Tabelle> umgeschrieben_;
     std::map<std::string, std::string> gesetzt_;
 };

@@ -97,7 +97,8 @@ private slots:
         Ergebnistabellenseite* seite = d->Ergebnisseite();
         QCOMPARE(seite->Tabelle2()->model()->headerData(0, Qt::Horizontal).toString(),
                  QString("Stichprobe x'"));
-        QCOMPARE(Zelle(seite->Tabelle2(), 0), QString("0,738"));
+        // With 15 significant digits (rounded to λ's decimals, different values printed alike).
+        QCOMPARE(Zelle(seite->Tabelle2(), 0), QString("0,738149314303383"));
         KnoepfeAn(seite, true);
         delete d.data();
     }

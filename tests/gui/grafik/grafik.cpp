@@ -27,6 +27,9 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <cmath>
+#include <limits>
+
 #include "gui/dialoge/dialogfabrik.h"
 #include "gui/grafik/anpassen.h"
 #include "gui/grafik/grafikdatei.h"
@@ -314,6 +317,33 @@ private slots:
         QVERIFY(achse);
         QCOMPARE(achse->min(), 1e17);
         QVERIFY(achse->count() >= 1 && achse->count() <= 20);
+    }
+
+    // Regression: data whose span overflows a double (-1e308 to 1e308) once gave the kern an empty
+    // scale, and the view asked the kern again and again until the stack overflowed; values that
+    // differ in their last place only once hung the kern's tick loop. Drawn without scales the view
+    // takes the kern's scales once; with them it draws what they hold.
+    void DatenAmRandDerDoubles_data() {
+        QTest::addColumn<double>("kleinster");
+        QTest::addColumn<double>("groesster");
+        QTest::newRow("ueber den Doubles") << -1e308 << 1e308;
+        QTest::newRow("groesste Doubles") << -std::numeric_limits<double>::max() << std::numeric_limits<double>::max();
+        QTest::newRow("letzte Stelle") << 0.3 << 0.30000000000000004;
+        QTest::newRow("denormal") << 1e-320 << 2e-320;
+    }
+    void DatenAmRandDerDoubles() {
+        QFETCH(double, kleinster);
+        QFETCH(double, groesster);
+        Diagramm d;
+        d.Punktreihen = {{"Series1", {{kleinster, groesster}, {0, 0}, {groesster, kleinster}}}};
+        chart->Zeichnen(d);
+        QVERIFY(chart->AchseY()->min() <= kleinster);
+        QVERIFY(chart->AchseY()->max() >= groesster);
+        QVERIFY(std::isfinite(chart->AchseY()->min()) && std::isfinite(chart->AchseY()->max()));
+        AchsenSetzen(d, Formateinstellungen{});
+        d.SkalaY.Teilstriche.clear();  // a scale without grid lines: drawn as it is, once
+        chart->Zeichnen(d);
+        QVERIFY(std::isfinite(chart->AchseY()->max()));
     }
 
     // Each filter writes its format under the name the extension rule gives.

@@ -24,7 +24,10 @@ TEST(Elementar, RegelnUndRaender) {
     EXPECT_EQ(Runden(-2.7L), -2);  // negative values are truncated
     EXPECT_EQ(Runden(7.0L), 7);
 
-    EXPECT_EQ(Potenz(0, 0), 0.0L);
+    // x^0 = 1 for every x (R: 0^0 is 1); 0^k = 0 only for k > 0.
+    EXPECT_EQ(Potenz(0, 0), 1.0L);
+    EXPECT_EQ(Potenz(1e-10L, 0), 1.0L);
+    EXPECT_EQ(Potenz(0, 1), 0.0L);
     EXPECT_EQ(Potenz(1e-10L, 2), 0.0L);
     EXPECT_NEAR(static_cast<double>(Potenz(-2, 3)), -8.0, 1e-15);
     EXPECT_NEAR(static_cast<double>(Potenz(-2, 4)), 16.0, 1e-15);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,57 @@ TEST(Diagrammachsen, Wertskala) {
         EXPECT_NEAR(s.Teilstriche.front().Wert, s.Von, 1e-12) << f.name;
         EXPECT_NEAR(s.Teilstriche.back().Wert, s.Bis, 1e-12) << f.name;
     }
+}
+
+// Data at the edges of the doubles: values that differ in their last places only (a tick loop
+// counted past 2^53 never ended), denormal spans (a step of 0), spans that overflow a double (an
+// infinite step; the chart view recursed on the empty scale). Every scale is finite, holds the data
+// and has a handful of ascending grid lines with distinct labels.
+TEST(Diagrammachsen, WertskalaAnDenRaendernDerDoubles) {
+    constexpr double kMax = std::numeric_limits<double>::max();
+    constexpr double kDenormal = std::numeric_limits<double>::denorm_min();
+    const struct {
+        const char* name;
+        double kleinster, groesster;
+        bool nullbasis;
+    } faelle[] = {
+        {"letzte Stelle", 0.3, 0.30000000000000004, false},
+        {"letzte Stelle mit Nullbasis", 0.3, 0.30000000000000004, true},
+        {"ueber 2 hoch 53", 9007199254740992.0, 9007199254740994.0, false},
+        {"um 1e19", 1e19, 1e19 + 4096, false},
+        {"denormal", 1e-320, 2e-320, false},
+        {"kleinste denormale Spanne", 0, kDenormal, true},
+        {"kleinste normale Zahlen", std::numeric_limits<double>::min(), 3 * std::numeric_limits<double>::min(),
+         false},
+        {"Spanne ueber den Doubles", -1e308, 1e308, false},
+        {"groesste Doubles", -kMax, kMax, false},
+        {"groesste Doubles mit Nullbasis", 0, kMax, true},
+        {"negativ groesste", -kMax, -kMax, false},
+    };
+    for (const auto& f : faelle) {
+        const Skala s = Wertskala(f.kleinster, f.groesster, ',', f.nullbasis);
+        EXPECT_TRUE(std::isfinite(s.Von) && std::isfinite(s.Bis)) << f.name;
+        EXPECT_LE(s.Von, f.kleinster) << f.name;
+        EXPECT_GE(s.Bis, f.groesster) << f.name;
+        EXPECT_GE(s.Teilstriche.size(), 2u) << f.name;
+        EXPECT_LE(s.Teilstriche.size(), 12u) << f.name;
+        for (std::size_t i = 0; i < s.Teilstriche.size(); ++i) {
+            EXPECT_GE(s.Teilstriche[i].Wert, s.Von) << f.name;
+            EXPECT_LE(s.Teilstriche[i].Wert, s.Bis) << f.name;
+            if (i > 0) {
+                EXPECT_LT(s.Teilstriche[i - 1].Wert, s.Teilstriche[i].Wert) << f.name;
+                EXPECT_NE(s.Teilstriche[i - 1].Text, s.Teilstriche[i].Text) << f.name;
+            }
+        }
+    }
+    // Values that differ in their last places are drawn as equal values: widened by 1 each side,
+    // -0.7..1.3, span 2, step 0.5.
+    const Skala nah = Wertskala(0.3, 0.30000000000000004, ',');
+    EXPECT_EQ(Texte(nah), (std::vector<std::string>{"-1,00", "-0,50", "0,00", "0,50", "1,00", "1,50"}));
+    // Spans of fixed scales that give no countable step end without grid lines, never in a loop.
+    EXPECT_TRUE(FesteSkala(0, kDenormal, ',').Teilstriche.empty());
+    EXPECT_LE(FesteSkala(1e16, 1e16 + 2, ',').Teilstriche.size(), 5u);
+    EXPECT_EQ(Texte(FesteSkala(-kMax, kMax, ',')).size(), 3u);
 }
 
 TEST(Diagrammachsen, FesteUndGanzzahligeSkala) {

@@ -1,7 +1,9 @@
 #include "kern/verfahren/beschreibung/box_cox.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <string>
 
 #include "kern/eingabe/zahl_lesen.h"
 #include "kern/numerik/lilliefors.h"
@@ -11,19 +13,14 @@
 
 namespace vek {
 
-std::vector<double> LambdaGitter(double L, double h) {
-    const double schritte = 2 * L / h;
-    const auto anzahl = static_cast<long>(std::floor(schritte + 1e-9)) + 1;
-    std::vector<double> gitter(static_cast<std::size_t>(anzahl));
-    for (long i = 0; i < anzahl; ++i) {
-        double lambda = -L + static_cast<double>(i) * h;
-        if (std::fabs(lambda) < h / 2) lambda = 0;
-        gitter[static_cast<std::size_t>(i)] = lambda;
-    }
-    return gitter;
+double Lambdagitter::Punkt(std::uint64_t i) const {
+    const double lambda = Von + static_cast<double>(i) * Schritt;
+    return std::fabs(lambda) <= Schritt * 1e-6 ? 0 : lambda;
 }
 
-BoxCoxSuche LambdaSuchen(std::span<const double> x, std::span<const double> gitter, Zeitlimit& limit) {
+Lambdagitter LambdaGitter(double L, double h) { return {-L, h, std::floor(2 * L / h + 1e-9) + 1}; }
+
+BoxCoxSuche LambdaSuchen(std::span<const double> x, const Lambdagitter& gitter, Zeitlimit& limit) {
     const std::size_t n = x.size();
     std::vector<double> ln(n);
     long double S = 0;
@@ -33,14 +30,14 @@ BoxCoxSuche LambdaSuchen(std::span<const double> x, std::span<const double> gitt
     }
     const long double nn = static_cast<long double>(n);
     BoxCoxSuche s;
-    for (std::size_t k = 0; k < gitter.size(); ++k) {
-        const double lambda = gitter[k];
+    for (std::uint64_t k = 0; static_cast<double>(k) < gitter.Anzahl; ++k) {
+        const double lambda = gitter.Punkt(k);
         if (limit.Anhalten()) {
             s.angehalten = true;
             s.bisLambda = lambda;
             return s;
         }
-        if (k % 64 == 0) limit.Fortschritt(static_cast<double>(k) / static_cast<double>(gitter.size()));
+        if (k % 64 == 0) limit.Fortschritt(static_cast<double>(k) / gitter.Anzahl);
         // Sums about the first value: the variance keeps its digits when the mean is large against the
         // spread (λ near 0 moves every value near ln x).
         double s1 = 0, s2 = 0;
@@ -95,15 +92,29 @@ double BoxCoxKolmogorovSmirnovP(int n, long double D) {
 
 namespace {
 
-// Decimals of λ and of the transformed values: the non-blank characters after the decimal separator
-// in the step as typed, at most 18.
-int Nachkommastellen(const std::string& schritt, char trenner) {
-    const auto stelle = schritt.find(trenner);
-    if (stelle == std::string::npos) return 0;
+// Decimals of λ: those of the step as typed (the non-blank characters after the decimal separator,
+// "0,50" has two), and at least as many as the grid's points need, so that a step typed as 1e-3 or a
+// bound of 0,25 with a step of 0,1 print their λ exactly: the decimals of the shortest decimal form
+// of h and of L. At most 18.
+int Dezimalen(double wert) {
+    char puffer[64];
+    const auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::scientific);
+    if (fehler != std::errc()) return 0;
+    const std::string text(puffer, ende);
+    const auto e = text.find('e');
+    const auto punkt = text.find('.');
+    const int ziffern = punkt == std::string::npos ? 0 : static_cast<int>(e - punkt - 1);
+    int exponent = 0;
+    std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+    return std::max(0, ziffern - exponent);
+}
+
+int Nachkommastellen(const std::string& schritt, char trenner, double h, double L) {
     int k = 0;
-    for (std::size_t i = stelle + 1; i < schritt.size(); ++i)
-        if (schritt[i] != ' ') ++k;
-    return std::min(k, 18);
+    if (const auto stelle = schritt.find(trenner); stelle != std::string::npos)
+        for (std::size_t i = stelle + 1; i < schritt.size(); ++i)
+            if (schritt[i] != ' ') ++k;
+    return std::min(std::max({k, Dezimalen(h), Dezimalen(L)}), 18);
 }
 
 }  // namespace
@@ -207,6 +218,12 @@ Ergebnis TBox_Cox::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         }
     }
     r.Stichprobengroesse(static_cast<long>(n));
+    // Equal values have no variance at any λ.
+    if (std::all_of(x.begin(), x.end(), [&x](double v) { return v == x[0]; })) {
+        r.Zeile("Alle Werte sind gleich.");
+        r.Zeile("Eine Transformation existiert nicht.");
+        return r.Ende();
+    }
 
     const bool hypothesen = r.Optionen().ZeigeHypothesen;
     Normalitaetsbefund befund1;
@@ -223,12 +240,11 @@ Ergebnis TBox_Cox::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         }
     }
 
-    const int dez = Nachkommastellen(schritt, r.Format().Dezimaltrenner);
+    const int dez = Nachkommastellen(schritt, r.Format().Dezimaltrenner, *h, L);
     const auto lambdaText = [&](double lambda) {
         return Festkomma(lambda, 18, dez, r.Format().Dezimaltrenner);
     };
-    const std::vector<double> gitter = LambdaGitter(L, *h);
-    const BoxCoxSuche suche = LambdaSuchen(x, gitter, limit);
+    const BoxCoxSuche suche = LambdaSuchen(x, LambdaGitter(L, *h), limit);
     if (suche.ausgelassen) {
         r.Zeile("Die Berechnung ist mathematisch nicht für alle Lambda im Intervall möglich.");
         r.Leerzeile();
@@ -239,8 +255,12 @@ Ergebnis TBox_Cox::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
                 " gesucht.");
         return r.Ende();
     }
-    // Values without spread have no variance at any λ: there is no best λ to report.
-    if (!suche.gefunden) return r.Ende();
+    // No λ gave a variance above 0: there is no best λ to report.
+    if (!suche.gefunden) {
+        r.Zeile("Für kein Lambda im Intervall ist die Varianz der transformierten Werte größer als 0.");
+        r.Zeile("Eine Transformation existiert nicht.");
+        return r.Ende();
+    }
     r.Zeile("Der maximale Wert von " + r.Pruef(suche.LogLikelihood) + " der Log-Likelihood-Funktion");
     r.Zeile("ergibt sich für Lambda = " + lambdaText(suche.Lambda));
     r.Leerzeile();
@@ -256,8 +276,9 @@ Ergebnis TBox_Cox::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     if (r.An("Transform")) {
         transformiert = Tabelle(1, static_cast<int>(n));
         for (std::size_t i = 0; i < n; ++i)
-            transformiert.Setzen(1, static_cast<int>(i) + 1,
-                                 Festkomma(y[i], 18, dez, r.Format().Dezimaltrenner));
+            // All their digits (15 significant): rounded to λ's decimals, different values would
+            // print alike.
+            transformiert.Setzen(1, static_cast<int>(i) + 1, r.Allgemein(y[i]));
     }
 
     if (nachher) {

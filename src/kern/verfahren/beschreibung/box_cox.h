@@ -3,6 +3,7 @@
 // closest to a normal distribution, λ searched on an even grid by the log-likelihood; a normality test
 // before, a shift constant for data that are not positive, a Kolmogorov-Smirnov test of the
 // transformed values and the transformed sample as a result grid.
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -17,9 +18,19 @@ public:
     static Ergebnis Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen);
 };
 
-// The grid of λ from −L to +L in steps of h: λ_i = −L + i·h for i = 0 .. ⌊2L/h⌋ (2L/h within 1e-9 of
-// a whole number counts as that number, so +L is kept), the point within h/2 of 0 set to exactly 0.
-std::vector<double> LambdaGitter(double L, double h);
+// A grid of λ computed point by point, never stored, so that any number of points runs until the
+// time limit: λ_i = Von + i·Schritt for i = 0 .. Anzahl − 1, a point within a millionth of the step of
+// 0 set to exactly 0 (−4 + 4000·0.001 is not 0 in doubles; a genuine point such as −0.1 on the grid
+// −1, −0.7, ... stays).
+struct Lambdagitter {
+    double Von = 0, Schritt = 1;
+    double Anzahl = 1;  // a count as a double: 2L/h may exceed every integer type
+    double Punkt(std::uint64_t i) const;
+};
+
+// The grid from −L to +L in steps of h: i = 0 .. ⌊2L/h⌋ (2L/h within 1e-9 of a whole number counts as
+// that number, so +L is kept).
+Lambdagitter LambdaGitter(double L, double h);
 
 // The log-likelihood of λ for the positive values x with S = Σ ln x:
 // −((n − 1)/2)·ln s² + ((n − 1)/n)·(λ − 1)·S, s² the variance of the transformed values. Nothing when
@@ -34,7 +45,7 @@ struct BoxCoxSuche {
 };
 // Searches the grid, polling the limit before each λ and reporting progress. Logarithms once, the
 // powers as expm1(λ·ln x), the variance from sums about the first transformed value.
-BoxCoxSuche LambdaSuchen(std::span<const double> x, std::span<const double> gitter, Zeitlimit& limit);
+BoxCoxSuche LambdaSuchen(std::span<const double> x, const Lambdagitter& gitter, Zeitlimit& limit);
 
 // The transformed values at λ.
 std::vector<double> BoxCoxTransformiert(std::span<const double> x, double lambda);

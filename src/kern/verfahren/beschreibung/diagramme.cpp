@@ -20,9 +20,11 @@ constexpr std::int32_t kGelb = 0xFFCB23;  // RGB(255, 203, 35)
 
 const Eingabefehler ZuHoch{"Anzahl der Klassen zu hoch", SeiteOptionen};
 
-// v rounded half up to c decimals (Runden(10^c v) / 10^c).
+// v rounded half up to c decimals (Runden(10^c v) / 10^c). From 2^62 on 10^c v is a whole number in
+// extended precision (and beyond the 64-bit integers Runden returns): v as it is.
 long double Gerundet(long double v, int c) {
     const long double f = std::pow(10.0L, c);
+    if (!(std::fabs(f * v) < 0x1p62L)) return v;
     return static_cast<long double>(Runden(f * v)) / f;
 }
 

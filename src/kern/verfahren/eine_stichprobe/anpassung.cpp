@@ -1,7 +1,10 @@
 #include "kern/verfahren/eine_stichprobe/anpassung.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 #include "kern/eingabe/spalte_lesen.h"
 #include "kern/eingabe/zahl_lesen.h"
@@ -76,7 +79,9 @@ long double GAnpassung(const std::vector<long double>& o, const std::vector<long
     for (std::size_t i = 0; i < o.size(); ++i) g += o[i] * std::log(o[i] / e[i]);
     const long double k = static_cast<long double>(o.size());
     const long double q = 1 + (k * k - 1) / (6 * n * (k - 1));
-    return 2 * g / q;
+    // G >= 0 when the counts sum to at least the expectations (the log-sum inequality); rounding
+    // leaves counts equal to their expectations slightly below zero.
+    return std::max(0.0L, 2 * g / q);
 }
 
 // ---------------------------------------------------------------- prerequisites
@@ -182,12 +187,18 @@ namespace {
 std::optional<Eingabefehler> Lesen(const Tabelle& t, int spalte, int k, bool ganz,
                                    const Formateinstellungen& f, std::vector<long double>& werte) {
     werte.clear();
+    long double summe = 0;
     for (int i = 1; i <= k; ++i) {
         const auto x = ZahlLesen(t.Zelle(spalte, i), f);
         if (!x) return Eingabefehler{"Datenformat nicht zur Berechnung geeignet!", SeiteDaten};
         if (ganz && *x != std::trunc(*x))
             return Eingabefehler{"Es können nur ganze Zahlen eingegeben werden!", SeiteDaten};
         if (*x < 0) return Eingabefehler{"Es können nur positive Zahlen eingegeben werden!", SeiteDaten};
+        // Counts within 32 bits in all, as the contingency dialogs bound them: the sample size is
+        // written as an integer.
+        summe += *x;
+        if (ganz && summe > std::numeric_limits<std::int32_t>::max())
+            return Eingabefehler{"Die Summe aller Häufigkeiten ist zu groß (höchstens 2147483647)!", SeiteDaten};
         werte.push_back(*x);
     }
     return std::nullopt;

@@ -276,8 +276,8 @@ private:
     }
 
     // The prefix sums of one node's bundles: numbers, and weights exp(v - skala) with skala the
-    // node's largest log-product, and the weights themselves.
-    void Praefixe(const Pfad* erster, std::size_t n) {
+    // node's largest log-product, and the weights themselves. False when stopped.
+    bool Praefixe(const Pfad* erster, std::size_t n) {
         kumAnzahl_.resize(n + 1);
         kumGewicht_.resize(n + 1);
         kumAnzahl_[0] = 0;
@@ -285,10 +285,12 @@ private:
         gewicht_.resize(n);
         skala_ = n > 0 ? erster[n - 1].v : 0.0;
         for (std::size_t i = 0; i < n; ++i) {
+            if (!Takt(0)) return false;
             kumAnzahl_[i + 1] = kumAnzahl_[i] + erster[i].anzahl;
             gewicht_[i] = static_cast<double>(erster[i].anzahl) * std::exp(erster[i].v - skala_);
             kumGewicht_[i + 1] = kumGewicht_[i] + gewicht_[i];
         }
+        return true;
     }
 
     // A run of bundles of the stage before, shifted by ln C(R_k, x), on its way to node t.
@@ -311,7 +313,7 @@ private:
             const std::size_t n = jetzt.Groesse(s);
             if (n == 0) continue;
             const Pfad* erster = jetzt.Erster(s);
-            Praefixe(erster, n);
+            if (!Praefixe(erster, n)) return false;
             const std::int64_t bis = std::min(R_[k], m_ - static_cast<std::int64_t>(s));
             for (std::int64_t x = 0; x <= bis; ++x) {
                 const std::size_t t = s + Ix(x);
@@ -368,10 +370,7 @@ private:
         for (const Lauf& l : laeufe) n += l.n;
         if (n == 0) return true;
         if (!Gespeichert(n)) return false;
-        if (gleich && laeufe.size() > 1)
-            Hashen(laeufe, n);
-        else
-            Verschmelzen(laeufe, n);
+        if (!(gleich && laeufe.size() > 1 ? Hashen(laeufe, n) : Verschmelzen(laeufe, n))) return false;
         const std::size_t start = ziel.size();
         ziel.push_back(puffer_[0]);
         for (std::size_t j = 1; j < puffer_.size(); ++j) {
@@ -384,17 +383,24 @@ private:
         return true;
     }
 
-    // The n bundles of the runs sorted into puffer_.
-    void Verschmelzen(const std::vector<Lauf>& laeufe, std::size_t n) {
+    // The n bundles of the runs sorted into puffer_. False when stopped.
+    bool Verschmelzen(const std::vector<Lauf>& laeufe, std::size_t n) {
         puffer_.resize(n);
         grenzen_.clear();
         std::size_t i = 0;
         for (const Lauf& l : laeufe) {
             grenzen_.push_back(i);
             for (std::size_t j = 0; j < l.n; ++j) puffer_[i++] = {l.erster[j].v + l.l, l.erster[j].anzahl};
+            if (!Takt(l.n)) return false;
         }
         grenzen_.push_back(n);
-        if (grenzen_.size() <= 2) return;
+        return Zusammenfuehren(n);
+    }
+
+    // The sorted runs of puffer_ between the bounds grenzen_ merged pairwise, O(n log runs), polling
+    // after each merge of two runs. False when stopped.
+    bool Zusammenfuehren(std::size_t n) {
+        if (grenzen_.size() <= 2) return true;
         puffer2_.resize(n);
         const auto kleiner = [](const Pfad& a, const Pfad& b) { return a.v < b.v; };
         while (grenzen_.size() > 2) {
@@ -407,23 +413,27 @@ private:
                                    : b;
                 std::merge(a, b, b, e, puffer2_.begin() + static_cast<std::ptrdiff_t>(grenzen_[g]), kleiner);
                 neueGrenzen_.push_back(grenzen_[g]);
+                if (!Takt(static_cast<std::size_t>(e - a))) return false;
             }
             neueGrenzen_.push_back(n);
             puffer_.swap(puffer2_);
             grenzen_.swap(neueGrenzen_);
         }
+        return true;
     }
 
     // The bundles of the runs summed by log-product on a grid of 2^-32 (a pair split by a grid line
-    // is joined after sorting), the distinct ones sorted into puffer_. Open addressing, the slot from
-    // the high bits of a multiplicative hash.
-    void Hashen(const std::vector<Lauf>& laeufe, std::size_t n) {
+    // is joined after sorting), the distinct ones sorted into puffer_: blocks sorted one by one, then
+    // merged, so that the time limit is polled throughout. Open addressing, the slot from the high
+    // bits of a multiplicative hash. False when stopped.
+    bool Hashen(const std::vector<Lauf>& laeufe, std::size_t n) {
         unsigned bits = 6;
         while ((std::size_t{1} << bits) < n / 2) ++bits;
         tabelle_.assign(std::size_t{1} << bits, Eintrag{});
         puffer_.clear();
         for (const Lauf& l : laeufe)
             for (std::size_t j = 0; j < l.n; ++j) {
+                if (!Takt(0)) return false;
                 const double v = l.erster[j].v + l.l;
                 const auto k = static_cast<std::int64_t>(v * 4294967296.0);  // v >= 0: truncation is floor
                 const std::size_t maske = tabelle_.size() - 1;
@@ -442,7 +452,19 @@ private:
                 tabelle_[i] = {k, static_cast<std::uint32_t>(puffer_.size())};
                 if (2 * puffer_.size() > tabelle_.size()) Vergroessern(++bits);
             }
-        std::sort(puffer_.begin(), puffer_.end(), [](const Pfad& a, const Pfad& b) { return a.v < b.v; });
+        constexpr std::size_t Block = std::size_t{1} << 16;
+        const std::size_t m = puffer_.size();
+        grenzen_.clear();
+        for (std::size_t von = 0; von < m; von += Block) {
+            const std::size_t bis = std::min(m, von + Block);
+            std::sort(puffer_.begin() + static_cast<std::ptrdiff_t>(von),
+                      puffer_.begin() + static_cast<std::ptrdiff_t>(bis),
+                      [](const Pfad& a, const Pfad& b) { return a.v < b.v; });
+            grenzen_.push_back(von);
+            if (!Takt(bis - von)) return false;
+        }
+        grenzen_.push_back(m);
+        return Zusammenfuehren(m);
     }
 
     // The hash table doubled to 2^bits slots, its entries placed anew.
@@ -533,6 +555,7 @@ private:
             const std::size_t o = hinten_.anfang[r] + r;
             const long double skala = LnC(rest_[b], static_cast<std::int64_t>(r));
             for (std::size_t i = 0; i < hinten_.Groesse(r); ++i) {
+                if (!Takt(0)) return false;
                 hKumAnzahl_[o + i + 1] = hKumAnzahl_[o + i] + erster[i].anzahl;
                 hKumGewicht_[o + i + 1] =
                     hKumGewicht_[o + i] + static_cast<double>(erster[i].anzahl) *

@@ -1,5 +1,6 @@
 #include "kern/verfahren/haeufigkeiten/kontingenz.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vek {
@@ -55,7 +56,8 @@ GStatistik GTest(const Kontingenztafel& t) {
         kehrC += 1.0L / static_cast<long double>(t.Stichprobensumme(j));
     }
     GStatistik g;
-    g.G = 2 * summe;
+    // G >= 0 (a divergence); rounding leaves exactly proportional tables slightly below zero.
+    g.G = std::max(0.0L, 2 * summe);
     g.q = 1 + (N * kehrR - 1) * (N * kehrC - 1) / (6 * N * (t.k - 1) * (t.c - 1));
     return g;
 }

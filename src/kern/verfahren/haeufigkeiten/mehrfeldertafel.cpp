@@ -166,12 +166,21 @@ void Korrelationsmasse(Rechnung& r, const Kontingenztafel& t, int df, double alp
     long double p = 0;
     std::string vorsatz = "     ";
     bool exakt = false;
+    // The exact p where the table allows it, bounded by the time limit, the cancel and the engine's
+    // memory bound (its progress shown); when it is out of reach, the report says why before it
+    // gives the chi-square approximation.
+    std::string ohneExakt;
     if (ExaktMoeglich(t)) {
         const Fisherergebnis f = FisherErweiterung(FisherTafel(t), 0.05, r.Limit(), r.Zahlen(), false);
         if (f.Gezaehlt()) {
             p = f.p;
             vorsatz = "     Exakte ";
             exakt = true;
+        } else if (f.ZuGross) {
+            ohneExakt = "Exakte Berechnung nicht möglich: Die Zahlen sind zu groß.";
+        } else if (f.Gestoppt) {
+            ohneExakt = r.Limit().Anhalten() ? r.Limit().Abbruchsatz("Exakte Berechnung")
+                                             : "Exakte Berechnung wegen zu großen Speicherbedarfs abgebrochen.";
         }
     }
     if (!exakt) p = ChiQuadratP(df, static_cast<double>(chi));
@@ -199,6 +208,10 @@ void Korrelationsmasse(Rechnung& r, const Kontingenztafel& t, int df, double alp
             r.Zeile("     Der Maximalwert von Phi beträgt 1,000");
             r.Leerzeile();
         }
+    }
+    if (!ohneExakt.empty()) {
+        r.Zeile("     " + ohneExakt);
+        r.Zeile("     Irrtumswahrscheinlichkeit nach der Chi²-Näherung:");
     }
     r.Zeile(vorsatz + "Irrtumswahrscheinlichkeit p = " + r.Irrtum(p));
     if (r.Optionen().ZeigeHypothesen) {
@@ -387,6 +400,10 @@ Ergebnis TMeFeld::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     if (r.Index("Korrelation") == 0 && (r.An("Kont_Koeff") || r.An("Cram_Koeff")))
         Korrelationsmasse(r, t, df, niveau->Wert);
     return ende();
+}
+
+bool ChiQuadratVoraussetzungen(Rechnung& r, const Kontingenztafel& t) {
+    return Voraussetzungen(r, t, ChiQuadrat, Streng, 0.05);
 }
 
 }  // namespace vek

@@ -24,4 +24,8 @@ long double ChiQuadratHaber(const Kontingenztafel& t);
 // Without correction: (ad - bc)^2 N / (R1 R2 C1 C2).
 long double ChiQuadratVierfelder(const Kontingenztafel& t);
 
+// The strict prerequisites of the chi-square test on the expected frequencies of `t`, written into the
+// report as this dialog writes them ("Testen der Voraussetzungen:" ...); false when they fail.
+bool ChiQuadratVoraussetzungen(Rechnung& r, const Kontingenztafel& t);
+
 }  // namespace vek

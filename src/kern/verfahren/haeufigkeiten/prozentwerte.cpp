@@ -11,6 +11,7 @@
 #include "kern/rechnung/optionsfelder.h"
 #include "kern/verfahren/haeufigkeiten/fisher_erweiterung.h"
 #include "kern/verfahren/haeufigkeiten/kontingenz.h"
+#include "kern/verfahren/haeufigkeiten/mehrfeldertafel.h"
 
 namespace vek {
 
@@ -68,12 +69,24 @@ void BaileyAb2(Rechnung& r, const Stichprobe& a, const Stichprobe& b, const Sign
     ChiZ(r, a, b, niveau);
 }
 
-void Fisher(Rechnung& r, std::int64_t n1, std::int64_t x1, std::int64_t n2, std::int64_t x2, double alpha) {
+// The exact test in place of the G test. Its network stops at category totals above 1750 ("Die
+// Zahlen sind zu groß."); then the chi-square and z test are the test that can be computed, given
+// after their prerequisites on the expected frequencies, a failed one noted.
+void Fisher(Rechnung& r, const Stichprobe& a, std::int64_t x1, const Stichprobe& b, std::int64_t x2,
+            const Signifikanzniveau& niveau) {
     r.Zeile("Stattdessen wird ein Fisher-Test durchgeführt:");
     r.Leerzeile();
-    const Fisherergebnis f = FisherErweiterung(TafelAus({x1, x2}, {n1 - x1, n2 - x2}), alpha, r.Limit(),
-                                               r.Zahlen(), r.Optionen().ZeigeHypothesen);
+    const Fisherergebnis f = FisherErweiterung(TafelAus({x1, x2}, {a.n - x1, b.n - x2}), niveau.Wert,
+                                               r.Limit(), r.Zahlen(), r.Optionen().ZeigeHypothesen);
     r.Zeilen(f.Zeilen, 1, 11);
+    if (!f.ZuGross) return;
+    r.Leerzeile();
+    r.Zeile("Stattdessen wird ein Chi²-Test und z-Test durchgeführt:");
+    r.Leerzeile();
+    if (!ChiQuadratVoraussetzungen(r, Kontingenztafel{2, 2, {x1, a.n - x1, x2, b.n - x2}}))
+        r.Zeile("Ergebnisse könnten fehlerbehaftet sein.");
+    r.Leerzeile();
+    ChiZ(r, a, b, niveau);
 }
 
 void GOderFisher(Rechnung& r, const Stichprobe& a, const Stichprobe& b, const Signifikanzniveau& niveau) {
@@ -81,7 +94,7 @@ void GOderFisher(Rechnung& r, const Stichprobe& a, const Stichprobe& b, const Si
     const Kontingenztafel t{2, 2, {x1, a.n - x1, x2, b.n - x2}};
     if (x1 == 0 || x2 == 0 || a.n - x1 == 0 || b.n - x2 == 0) {
         r.Zeile("Durchführung des G-Tests ist mathematisch nicht möglich.");
-        Fisher(r, a.n, x1, b.n, x2, niveau.Wert);
+        Fisher(r, a, x1, b, x2, niveau);
         return;
     }
     const std::int64_t N = a.n + b.n;
@@ -106,7 +119,7 @@ void GOderFisher(Rechnung& r, const Stichprobe& a, const Stichprobe& b, const Si
         }
     if (!erfuellt) {
         r.Zeile("Voraussetzungen für den G-Test sind nicht erfüllt.");
-        Fisher(r, a.n, x1, b.n, x2, niveau.Wert);
+        Fisher(r, a, x1, b, x2, niveau);
         return;
     }
     r.Zeile("Vergleich mittels G-Test:");
@@ -159,11 +172,14 @@ Haldstatistik Hald(std::int64_t n1, std::int64_t x1, std::int64_t n2, std::int64
     const long double q = static_cast<long double>(x1 + x2) / N;
     if (OhneStreuung(q * (1 - q))) return h;
     const long double kehr = 1.0L / n1 + 1.0L / n2;
+    // The continuity correction never more than the difference itself, as Yates' in ChiZTest:
+    // proportions nearer than it give u = 0.
+    const long double differenz = static_cast<long double>(x1) / n1 - static_cast<long double>(x2) / n2;
     const long double a = std::clamp((x1 - 0.5L) / n1, 0.0L, 1.0L);
     const long double b = std::clamp((x2 + 0.5L) / n2, 0.0L, 1.0L);
     const long double u1 = ((x1 - 0.5L) / n1 - (x2 + 0.5L) / n2) / std::sqrt(q * (1 - q) * kehr);
     const long double u2 = (2 * ArcusSinus(std::sqrt(a)) - 2 * ArcusSinus(std::sqrt(b))) / std::sqrt(kehr);
-    h.Wert = (u1 + u2) / 2;
+    h.Wert = std::fabs(differenz) <= kehr / 2 ? 0 : (u1 + u2) / 2;
     if (x1 + x2 > n1 && N <= 500) {
         h.Exakt = true;
         const std::int64_t K = x1 + x2;

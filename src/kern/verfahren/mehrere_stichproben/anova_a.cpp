@@ -66,15 +66,23 @@ Sphaerizitaet Sphaerizitaetsschaetzung(const Mehrstichprobenfeld& feld, bool ohn
         for (const double v : feld.Probe(j)) summe += v;
         mittel.push_back(summe / n);
     }
-    // S(a, b) from the products of the deviations from the means (no difference of large sums).
+    // S(a, b) from the products of the deviations from the means (no difference of large sums),
+    // the deviations divided by their largest size: the epsilons are free of scale, and data of
+    // order 1e-170 would otherwise leave products below the doubles (an epsilon of 0/0).
+    long double skala = 0;
+    for (std::size_t a = 0; a < K; ++a)
+        for (const double v : feld.Probe(static_cast<int>(a) + 1)) skala = std::max(skala, std::fabs(v - mittel[a]));
+    if (!(skala > 0)) skala = 1;
+    std::vector<std::vector<long double>> Sn(K, std::vector<long double>(K, 0));  // S / skala²
     s.S.assign(K, std::vector<double>(K, 0));
     for (std::size_t a = 0; a < K; ++a)
         for (std::size_t b = a; b < K; ++b) {
             long double summe = 0;
             for (int i = 0; i < n; ++i)
-                summe += (feld.Probe(static_cast<int>(a) + 1)[static_cast<std::size_t>(i)] - mittel[a]) *
-                         (feld.Probe(static_cast<int>(b) + 1)[static_cast<std::size_t>(i)] - mittel[b]);
-            s.S[a][b] = s.S[b][a] = static_cast<double>(summe / (n - 1));
+                summe += (feld.Probe(static_cast<int>(a) + 1)[static_cast<std::size_t>(i)] - mittel[a]) / skala *
+                         ((feld.Probe(static_cast<int>(b) + 1)[static_cast<std::size_t>(i)] - mittel[b]) / skala);
+            Sn[a][b] = Sn[b][a] = summe / (n - 1);
+            s.S[a][b] = s.S[b][a] = static_cast<double>(Sn[a][b] * skala * skala);
         }
     if (ohneRestvarianz) return s;  // the doubly centred matrix is 0: no epsilon
 
@@ -82,7 +90,7 @@ Sphaerizitaet Sphaerizitaetsschaetzung(const Mehrstichprobenfeld& feld, bool ohn
     std::vector<long double> zeile(K, 0);
     long double gesamt = 0;
     for (std::size_t a = 0; a < K; ++a) {
-        for (std::size_t b = 0; b < K; ++b) zeile[a] += s.S[a][b];
+        for (std::size_t b = 0; b < K; ++b) zeile[a] += Sn[a][b];
         zeile[a] /= k;
         gesamt += zeile[a];
     }
@@ -90,7 +98,7 @@ Sphaerizitaet Sphaerizitaetsschaetzung(const Mehrstichprobenfeld& feld, bool ohn
     long double spur = 0, quadrate = 0;
     for (std::size_t a = 0; a < K; ++a)
         for (std::size_t b = 0; b < K; ++b) {
-            const long double c = s.S[a][b] - zeile[a] - zeile[b] + gesamt;
+            const long double c = Sn[a][b] - zeile[a] - zeile[b] + gesamt;
             quadrate += c * c;
             if (a == b) spur += c;
         }

@@ -125,8 +125,9 @@ Ergebnis TCochran::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         r.Fehler({"Betrachtetes Ereignis ist nicht definiert!", SeiteOptionen});
         return r.Ende();
     }
-    const auto alpha = r.Niveau("option1");
-    if (!alpha) return r.Ende();
+    const auto niveau = r.Signifikanz("option1");
+    if (!niveau) return r.Ende();
+    const double alpha = niveau->Wert;
     const Tabelle& tabelle = eingabe.Tabellen.at(0);
     const Zahlformat zahl(r.Optionen(), r.Format());
     const bool hypothesen = r.Optionen().ZeigeHypothesen;
@@ -202,14 +203,14 @@ Ergebnis TCochran::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     }
     if (hypothesen) {
         r.Leerzeile();
-        r.Zeile(Entscheidungszeile(NullhypotheseVerwerfen(p, *alpha),
-                                   Signifikanzniveau::Allgemein(*alpha, r.Format().Dezimaltrenner)));
+        r.Zeile(Entscheidungszeile(NullhypotheseVerwerfen(p, alpha), *niveau));
     }
 
     const int verfahren = std::max(0, r.Index("Paarvergleiche"));
     if (verfahren == 0) return r.Ende();
     r.Leerzeile();
-    if (*alpha < p) {
+    // The decision line's rule (p within 1e-9 of α rejects), so the two never disagree.
+    if (!NullhypotheseVerwerfen(p, alpha)) {
         r.Zeile("Einzelvergleiche nicht erforderlich, da das Ergebnis nicht signifikant ist.");
         return r.Ende();
     }
@@ -222,7 +223,7 @@ Ergebnis TCochran::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     r.Leerzeile();
     if (verfahren == 1) {
         const long double SE = std::sqrt(2.0L * nenner / (static_cast<long double>(k) * (k - 1) * ne * ne));
-        const long double kritisch = std::sqrt(static_cast<long double>(ChiQuadratQuantil(k - 1, *alpha)));
+        const long double kritisch = std::sqrt(static_cast<long double>(ChiQuadratQuantil(k - 1, alpha)));
         for (const Paar& paar : Paarfolge(k)) {
             const long double S =
                 std::fabs(static_cast<long double>(G[static_cast<std::size_t>(paar.i - 1)]) / ne -
@@ -246,7 +247,7 @@ Ergebnis TCochran::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
         }
         return static_cast<double>(McNemarKern(a, b, true, zahl).p);
     };
-    for (const std::string& zeile : AngepassteVergleiche(k, anpassung, *alpha, test, zahl)) r.Zeile(zeile);
+    for (const std::string& zeile : AngepassteVergleiche(k, anpassung, alpha, test, zahl)) r.Zeile(zeile);
     return r.Ende();
 }
 

@@ -162,8 +162,10 @@ void Paarvergleiche(Rechnung& r, const Signifikanzniveau& niveau, const Paaranga
         const Anpassung anpassung = a.verfahren == TBonferroni ? Anpassung::Bonferroni
                                     : a.verfahren == THolm     ? Anpassung::Holm
                                                                : Anpassung::Hochberg;
+        // No time limit on these quick t-tests: the clock started before the questions, and the
+        // time a user took over them would stop the pairs after one (the progress goes on).
         r.Zeilen(AngepassteVergleiche(k, anpassung, alpha, a.tTest, r.Zahlen(), &r.Limit(),
-                                      Zeitpruefung::NachPaar));
+                                      Zeitpruefung::Keine));
         return;
     }
     const bool snk = a.verfahren == SNK;

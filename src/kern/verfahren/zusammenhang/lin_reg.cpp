@@ -119,7 +119,7 @@ Ergebnis TLin_Reg::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
                     r.Leerzeile();
                     // Too few pairs left for a line with n - 2 degrees of freedom: stop as at the start.
                     if (x.size() < 4) {
-                        rueckfragen.Fehler(ZuWenig);
+                        r.Abbruchmeldung(ZuWenig);
                         return r.Ende();
                     }
                     continue;
@@ -138,7 +138,16 @@ Ergebnis TLin_Reg::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
                                      .Standardisieren = false};
                     const LmsErgebnis lms = LmsRegression(x, y, aufruf, r, r.Limit());
                     r.Zeilen(lms.Zeilen, 1, lms.vollstaendig ? 13 : 5);
-                    if (lms.vollstaendig) linie = {lms.Achsenabschnitt, lms.Steigung};
+                    if (lms.vollstaendig) {
+                        linie = {lms.Achsenabschnitt, lms.Steigung};
+                    } else {
+                        // Stopped: a and b keep their least-squares values, and the report says
+                        // which line the value table and the chart show.
+                        linie = {g.a, g.b};
+                        r.Leerzeile();
+                        r.Zeile("Wertetabelle und Grafik zeigen die Regressionsgerade nach der Methode der");
+                        r.Zeile("kleinsten Quadrate.");
+                    }
                 }
             }
             r.Leerzeile();

@@ -383,8 +383,15 @@ Ergebnis TLms::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     // An impossible standardisation leaves "mit Originalwerten" chosen.
     if (standardisieren && !aufruf.Standardisieren) r.FeldSetzen("Berechnung", "0");
     r.Zeilen(lms.Zeilen, 1, lms.vollstaendig ? 13 : 5);
+    // Stopped by the user or the time limit: no line, said so; the chart shows the data alone.
+    if (!lms.vollstaendig) {
+        r.Leerzeile();
+        r.Zeile("Regressionsgerade wird nicht angegeben.");
+        Ergebnis e = r.Ende();
+        e.Diagramme.push_back(Geradendiagramm(x, y, LmsReihe::Daten, {}, LmsReihe::Gerade, eingabe.Format));
+        return e;
+    }
     Ergebnis e = r.Ende();
-    if (!lms.vollstaendig) return e;
 
     const int stellen = r.Index("Nachkomma") == 0 ? r.Optionen().NachkommaIrrtum
                                                   : YNachkommastellen(daten, 2, n, eingabe.Format);

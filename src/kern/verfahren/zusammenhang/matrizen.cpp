@@ -145,13 +145,21 @@ void Entscheidung(Rechnung& r, const std::string& seite, long double p, const Si
         r.Zeile("     " + Entscheidungszeile(NullhypotheseVerwerfen(p, alpha.Wert), alpha, nullhypothese));
 }
 
+// The p of `anzahl` arrangements at least as extreme among R: the share itself when all R were
+// enumerated; among R random permutations the observed arrangement counts too, (anzahl + 1) / (R + 1)
+// (Phipson and Smyth 2010), so that a random-permutation p is never 0.
+long double PermutationsP(std::int64_t anzahl, std::int32_t R, bool exakt) {
+    return exakt ? static_cast<long double>(anzahl) / R
+                 : static_cast<long double>(anzahl + 1) / (static_cast<long double>(R) + 1);
+}
+
 void Testblock(Rechnung& r, const std::string& kopf, long double wert, std::int64_t rechts,
-               std::int64_t links, std::int32_t R, const Signifikanzniveau& alpha) {
+               std::int64_t links, std::int32_t R, bool exakt, const Signifikanzniveau& alpha) {
     r.Zeile(kopf + r.Pruef(wert));
     r.Leerzeile();
-    Entscheidung(r, "Rechtsseitige", static_cast<long double>(rechts) / R, alpha, "Nullhypothese 1");
+    Entscheidung(r, "Rechtsseitige", PermutationsP(rechts, R, exakt), alpha, "Nullhypothese 1");
     r.Leerzeile();
-    Entscheidung(r, "Linksseitige", static_cast<long double>(links) / R, alpha, "Nullhypothese 2");
+    Entscheidung(r, "Linksseitige", PermutationsP(links, R, exakt), alpha, "Nullhypothese 2");
 }
 
 }  // namespace
@@ -275,7 +283,8 @@ Ergebnis TMatrizen::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
     Zeitlimit& limit = r.Limit();
     limit.Startzeit();
     Matrixzaehlung z;
-    const Matrixhalt halt = *R == ppmax ? test.Exakt(z, limit) : test.Zufall(*R, z, limit);
+    const bool exakt = *R == ppmax;
+    const Matrixhalt halt = exakt ? test.Exakt(z, limit) : test.Zufall(*R, z, limit);
     if (halt != Matrixhalt::Keiner) {
         r.Zeile(limit.Abbruchsatz("Berechnung"));
         r.Zeile("Bislang wurden " + std::to_string(z.N) + " von " + std::to_string(*R) +
@@ -311,21 +320,23 @@ Ergebnis TMatrizen::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
              "Alternativhypothese 2: Zwischen den beiden Matrizen besteht eine negative Korrelation.", ""});
 
     const Matrixwerte b = test.Beobachtet();
-    if (wahl.Z) Testblock(r, "Mantel-Test:  Prüfgröße Z = ", b.Z, z.ZRechts, z.ZLinks, *R, *alpha);
+    if (wahl.Z) Testblock(r, "Mantel-Test:  Prüfgröße Z = ", b.Z, z.ZRechts, z.ZLinks, *R, exakt, *alpha);
     if (wahl.R) {
         r.Leerzeile();
-        Testblock(r, "Mantel-Test mit Rängen:  Prüfgröße R = ", b.R, z.RRechts, z.RLinks, *R, *alpha);
+        Testblock(r, "Mantel-Test mit Rängen:  Prüfgröße R = ", b.R, z.RRechts, z.RLinks, *R, exakt, *alpha);
     }
     if (wahl.Kr) {
         r.Leerzeile();
         Testblock(r, "Kr-Test:  Prüfgröße Kr = ", static_cast<long double>(b.Kr), z.KrRechts, z.KrLinks, *R,
-                  *alpha);
+                  exakt, *alpha);
         r.Leerzeile();
         r.Zeile("Beitrag der einzelnen Zeilen zur Prüfgröße Kr:");
         r.Zeile("     Zeile   absoluter Beitrag   prozentualer Beitrag");
         for (int i = 0; i < A.n; ++i) {
             const auto anteil = static_cast<long double>(test.KrZeilen()[static_cast<std::size_t>(i)]);
-            std::string zeile = Zeilennummer(i + 1) + std::string(12, ' ') + r.Pruef(anteil);
+            // The row's number in the matrix as typed, zero rows removed or not.
+            std::string zeile =
+                Zeilennummer(zeilen[static_cast<std::size_t>(i)] + 1) + std::string(12, ' ') + r.Pruef(anteil);
             if (b.Kr != 0)
                 zeile += std::string(18, ' ') + r.Pruef(100 * anteil / static_cast<long double>(b.Kr)) + " %";
             r.Zeile(zeile);

@@ -118,7 +118,7 @@ bool LinieRechnen(Rechnung& r, Linie& l, const Regressionsvoraussetzungen& v, co
             // Fisher's z divides by n − 3 and every test needs n − 2 > 1: the rule of the input holds
             // for the pairs that remain.
             if (l.x.size() < 4) {
-                r.Fragen().Fehler(ZuWenig);
+                r.Abbruchmeldung(ZuWenig);
                 return false;
             }
             continue;

@@ -108,8 +108,7 @@ public:
 
     void Zeitabbruch(Halt grund, std::uint32_t minuten, std::int64_t bislang, std::int32_t R) {
         Abbruch({grund == Halt::Benutzer ? std::string("Berechnung vom Benutzer abgebrochen.")
-                                         : "Berechnung wegen Zeitüberschreitung nach " +
-                                               std::to_string(minuten) + " Minuten abgebrochen.",
+                                         : Zeitueberschreitungssatz("Berechnung", minuten),
                  "Bislang wurden " + std::to_string(bislang) + " von " + std::to_string(R) +
                      " Permutationen durchgeführt."});
     }
@@ -131,7 +130,10 @@ public:
         // `slot` on; the paired engine's slots are one lower.
         const auto block = [&](int slot, std::vector<std::string> hypothesenzeilen, const std::string& anfang,
                                std::int64_t anzahl, const char* seite, const std::string& name, bool leer) {
-            const long double p = static_cast<long double>(anzahl) / static_cast<long double>(z.N);
+            // All rearrangements enumerated: the share. Among random ones the observed arrangement
+            // counts too (Phipson and Smyth 2010), so a random-permutation p is never 0.
+            const long double p = erg_.Exakt ? static_cast<long double>(anzahl) / static_cast<long double>(z.N)
+                                             : static_cast<long double>(anzahl + 1) / static_cast<long double>(z.N + 1);
             Slotblock b{std::move(hypothesenzeilen),
                         {anfang + std::to_string(anzahl) + " von " + std::to_string(z.N) + " Permutationen.",
                          std::string("     Daraus ergibt sich eine ") + seite +

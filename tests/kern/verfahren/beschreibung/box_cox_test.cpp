@@ -24,20 +24,31 @@ struct Ohne : Uhr {
 
 TEST(LambdaGitter, EndenUndNull) {
     // λ_i = −L + i·h: both ends searched and 0 exactly on the grid, where adding h again and again
-    // misses both (−4 + 4000 additions of 0.001 is 1.2e-13, not 0).
+    // misses both (−4 + 4000 additions of 0.001 is 1.2e-13, not 0). Only a point within a millionth
+    // of the step of 0 is 0: −0.1 on −1, −0.7, ... and 0.3 on −2.5, −1.8, ... are genuine grid points.
     const struct {
         double L, h;
-        std::size_t anzahl;
-        double null;  // the grid point set to 0
-    } faelle[] = {{4, 0.001, 8001, 4000}, {1, 0.5, 5, 2}, {1, 0.1, 21, 10}, {1, 0.3, 7, 3}, {2.5, 0.7, 8, 4}};
+        double anzahl;
+        std::uint64_t mitte;  // a grid point near the middle
+        double wert;          // and its value
+    } faelle[] = {{4, 0.001, 8001, 4000, 0.0},
+                  {1, 0.5, 5, 2, 0.0},
+                  {1, 0.1, 21, 10, 0.0},
+                  {1, 0.3, 7, 3, -0.1},
+                  {2.5, 0.7, 8, 4, 0.3}};
     for (const auto& f : faelle) {
-        const auto g = LambdaGitter(f.L, f.h);
-        ASSERT_EQ(g.size(), f.anzahl) << f.h;
-        EXPECT_EQ(g.front(), -f.L) << f.h;
-        EXPECT_NEAR(g.back(), -f.L + static_cast<double>(f.anzahl - 1) * f.h, 1e-12) << f.h;
-        EXPECT_EQ(g[static_cast<std::size_t>(f.null)], 0.0) << f.h;
+        const Lambdagitter g = LambdaGitter(f.L, f.h);
+        ASSERT_EQ(g.Anzahl, f.anzahl) << f.h;
+        EXPECT_EQ(g.Punkt(0), -f.L) << f.h;
+        EXPECT_NEAR(g.Punkt(static_cast<std::uint64_t>(f.anzahl) - 1), -f.L + (f.anzahl - 1) * f.h, 1e-12) << f.h;
+        if (f.wert == 0)
+            EXPECT_EQ(g.Punkt(f.mitte), 0.0) << f.h;
+        else
+            EXPECT_NEAR(g.Punkt(f.mitte), f.wert, 1e-12) << f.h;
     }
-    EXPECT_NEAR(LambdaGitter(4, 0.001).back(), 4.0, 1e-12);
+    EXPECT_NEAR(LambdaGitter(4, 0.001).Punkt(8000), 4.0, 1e-12);
+    // Never stored: a grid of 2e300 points is a count.
+    EXPECT_EQ(LambdaGitter(1e300, 1).Anzahl, 2e300 + 1);
 }
 
 TEST(LambdaSuchen, GegenMASS) {
@@ -52,8 +63,7 @@ TEST(LambdaSuchen, GegenMASS) {
                   {4, -92.625013438628002}};
     for (const auto& f : faelle) {
         Zeitlimit limit(uhr, 1);
-        const std::vector<double> gitter{f.lambda};
-        const BoxCoxSuche s = LambdaSuchen(X, gitter, limit);
+        const BoxCoxSuche s = LambdaSuchen(X, Lambdagitter{f.lambda, 1, 1}, limit);
         ASSERT_TRUE(s.gefunden);
         EXPECT_NEAR(static_cast<double>(s.LogLikelihood), f.ll, 1e-12 * std::fabs(f.ll)) << f.lambda;
     }
@@ -119,8 +129,9 @@ TEST(TBox_Cox, GanzerBericht) {
                     "     Spezieller Kolmogorov-Smirnov-Anpassungstest für transformierte Daten",
                     "     p = 0,785445 bei einem Signifikanzniveau von 0,1", ""}}));
     ASSERT_EQ(e.Ergebnistabellen.size(), 1u);
-    // (2.19^-0.155 - 1) / -0.155 = 0.7381493 (R), written with the step's three decimals, in grid order.
-    EXPECT_EQ(e.Ergebnistabellen[0].Zelle(1, 1), "0,738");
+    // (2.19^-0.155 - 1) / -0.155 = 0.73814931430338304 (box_cox.R), with 15 significant digits (rounded
+    // to the step's three decimals, different values printed alike), in grid order.
+    EXPECT_EQ(e.Ergebnistabellen[0].Zelle(1, 1), "0,738149314303383");
     EXPECT_EQ(e.Ergebnistabellen[0].Zeilen(), 20);
 }
 
@@ -138,7 +149,41 @@ TEST(TBox_Cox, LogarithmusUndStellen) {
                                     "Der maximale Wert von -14,466 der Log-Likelihood-Funktion",
                                     "ergibt sich für Lambda = 0,0", "",
                                     "Die beste Transformationsfunktion lautet somit:", " x' = log(x)", ""}}));
-    EXPECT_EQ(e.Ergebnistabellen.at(0).Zelle(1, 1), "0,8");  // ln 2.19 = 0.784
+    EXPECT_EQ(e.Ergebnistabellen.at(0).Zelle(1, 1), "0,783901543828409");  // ln 2.19 = 0.78390154382840938
+}
+
+// λ with the decimals the grid needs: a step typed as 1e-3 (no decimal separator) once printed
+// "Lambda = 0" and "x ^ 0" for λ = -0.155; a genuine grid point near 0 (−0.1 on −1, −0.7, ...) is not
+// reported as 0 with log(x) (box_cox.R: best -0.1 on that grid, LL -14.311564323223131).
+TEST(TBox_Cox, LambdaMitDenStellenDesGitters) {
+    const struct {
+        std::string L, h, lambda;
+    } faelle[] = {
+        {"4", "1e-3", "-0,155"},
+        {"1", "0,3", "-0,1"},
+        {"0,25", "0,1", "-0,15"},
+        {"4", "0,0010", "-0,1550"},
+    };
+    for (const auto& f : faelle) {
+        Lauf lauf(X);
+        lauf.Feld("option2", f.L).Feld("option3", f.h).Feld("Normtest_vorher", "aus").Feld("Normtest_nachher", "aus");
+        const Ergebnis e = lauf.Rechnen();
+        ASSERT_GE(e.Zeilen.size(), 10u) << f.h;
+        EXPECT_EQ(e.Zeilen[6], "ergibt sich für Lambda = " + f.lambda) << f.h;
+        EXPECT_EQ(e.Zeilen[9], " x' = ( (x ^ " + f.lambda + ") -1) / " + f.lambda) << f.h;
+    }
+    Lauf gitter(X);
+    gitter.Feld("option2", "1").Feld("option3", "0,3").Feld("Normtest_vorher", "aus");
+    EXPECT_EQ(gitter.Rechnen().Zeilen.at(5), "Der maximale Wert von -14,312 der Log-Likelihood-Funktion");
+}
+
+// Equal values have no variance at any λ: the report says so instead of ending silently.
+TEST(TBox_Cox, GleicheWerte) {
+    Lauf lauf({3, 3, 3, 3});
+    lauf.Feld("Normtest_vorher", "aus");
+    EXPECT_EQ(lauf.Rechnen().Zeilen,
+              Verbunden({Kopf, {"Stichprobengröße n = 4", "", "Alle Werte sind gleich.",
+                                "Eine Transformation existiert nicht."}}));
 }
 
 TEST(TBox_Cox, KonstanteUndMeldungen) {
@@ -209,7 +254,7 @@ TEST(TBox_Cox, ZeitlimitUndAbbruch) {
     zeit.Feld("Normtest_vorher", "aus");
     const Ergebnis e = zeit.Rechnen();
     EXPECT_EQ(e.Zeilen.at(e.Zeilen.size() - 2),
-              "Berechnung wegen Zeitüberschreitung nach 1 Minuten abgebrochen.");
+              "Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.");
     EXPECT_EQ(e.Zeilen.back(), "Bislang wurde Lambda von -4,000 bis 2,000 gesucht.");
     EXPECT_TRUE(e.Ergebnistabellen.empty());
 
@@ -219,6 +264,19 @@ TEST(TBox_Cox, ZeitlimitUndAbbruch) {
     ab.eingabe.Steuerung = &steuerung;
     ab.Feld("Normtest_vorher", "aus");
     EXPECT_EQ(ab.Rechnen().Zeilen.back(), "Bislang wurde Lambda von -4,000 bis -4,000 gesucht.");
+
+    // A grid of 2e300 + 1 points is computed point by point (storing it ended with "cannot create
+    // std::vector larger than max_size()") and runs until the time limit: 6000 λ from -1e300 in steps
+    // of 1 are all the double nearest -1e300 (written with its 18 digits).
+    Laufende riesig_uhr;
+    Lauf riesig(X);
+    riesig.eingabe.Zeit = &riesig_uhr;
+    riesig.eingabe.Optionen.MaxRechenzeit = 1;
+    riesig.Feld("option2", "1e300").Feld("option3", "1").Feld("Normtest_vorher", "aus");
+    const Ergebnis r = riesig.Rechnen();
+    EXPECT_EQ(r.Zeilen.at(r.Zeilen.size() - 2), "Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.");
+    EXPECT_EQ(r.Zeilen.back(),
+              "Bislang wurde Lambda von -1,00000000000000005E+300 bis -1,00000000000000005E+300 gesucht.");
 }
 
 }  // namespace

@@ -341,6 +341,17 @@ TEST(Anpassung, Eingabepruefungen) {
          {"1", "-2", "3"},
          Erwartung::Vorgegeben,
          "Es können nur positive Zahlen eingegeben werden!"},
+        // Counts bounded as in the contingency dialogs (1e300 once printed "Stichprobengröße n =
+        // -9223372036854775808"): 2147483647 in all passes, one more does not.
+        {{"1e300", "4"}, {}, Erwartung::Gleich, "Die Summe aller Häufigkeiten ist zu groß (höchstens 2147483647)!"},
+        {{"2147483647", "1"},
+         {},
+         Erwartung::Gleich,
+         "Die Summe aller Häufigkeiten ist zu groß (höchstens 2147483647)!"},
+        {{"1073741824", "1073741824", "1"},
+         {"1", "2", "3"},
+         Erwartung::Vorgegeben,
+         "Die Summe aller Häufigkeiten ist zu groß (höchstens 2147483647)!"},
     };
     for (const auto& f : faelle) {
         Lauf lauf(f.befund, f.erwartung, f.verteilung, Anpassungstest::ChiQuadrat);
@@ -348,6 +359,9 @@ TEST(Anpassung, Eingabepruefungen) {
         ASSERT_FALSE(lauf.Meldungen().empty());
         EXPECT_EQ(lauf.Meldungen().back(), f.meldung);
     }
+    Lauf grenze({"2147483646", "1"}, {}, Erwartung::Gleich, Anpassungstest::ChiQuadrat, Pruefstufe::Keine);
+    EXPECT_EQ(ZeileMit(grenze.Rechnen(), "Stichprobengröße"), "Stichprobengröße n = 2147483647");
+    EXPECT_TRUE(grenze.Meldungen().empty());
     // Fewer expectations than counts: the first m categories; fractions allowed there.
     Lauf weniger({"10", "12", "9", "11"}, {"10,5", "10,5", "10"}, Erwartung::Vorgegeben,
                  Anpassungstest::ChiQuadrat, Pruefstufe::Keine);

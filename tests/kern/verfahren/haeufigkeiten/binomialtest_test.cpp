@@ -41,6 +41,18 @@ TEST(Binomialtest, GegenR) {
     }
 }
 
+// A tiny percentage, 0 events in 10 (binomialtest.R): pi^0 is 1 (a base within 1e-9 of 0 once made
+// every probability 0 and rejected H0). dbinom and "less" 0.99999999000000028, two-sided and
+// "greater" 1 in R; the powers pi^k for k >= 1 still count as 0 for a base within 1e-9 of 0, so the
+// sums lack terms of order 1e-8.
+TEST(Binomialtest, WinzigerProzentsatz) {
+    const Binomialergebnis e = BinomialtestRechnen(10, 0, 1e-07f / 100);
+    EXPECT_NEAR(static_cast<double>(e.Punkt), 0.99999999000000028, 1e-12);
+    EXPECT_NEAR(static_cast<double>(e.P2), 0.99999999000000028, 1e-12);
+    EXPECT_NEAR(static_cast<double>(e.Zweiseitig), 1, 2e-8);
+    EXPECT_NEAR(static_cast<double>(e.P1), 1, 2e-8);
+}
+
 Zeilen Werte(int einsen, int nullen) {
     Zeilen z(static_cast<std::size_t>(einsen), "1");
     z.insert(z.end(), static_cast<std::size_t>(nullen), "0");

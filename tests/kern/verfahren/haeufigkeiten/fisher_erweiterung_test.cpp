@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace vek {
 namespace {
@@ -155,6 +156,38 @@ TEST(FisherErweiterung, ZuGrosseSumme) {
     EXPECT_EQ(z, (std::vector<std::string>{"Die Zahlen sind zu groß.",
                                            "Eine Berechnung ist leider nicht möglich."}));
     EXPECT_FALSE(u.Rechnen({1000, 3, 2}, {750, 4, 5}).ZuGross);
+}
+
+// The time limit and the cancel are polled in every stage (the merges of the network's steps were
+// not, and a cancel waited for the memory stop): a clock past the minute from its N-th reading on
+// stops the run at the N-th poll, wherever that falls, with the stop line; beyond the last poll the
+// run completes. 2 x 8, every category total 30: equal neighbouring totals take the hashing merge.
+TEST(FisherErweiterung, HaeltAnJederAbfrage) {
+    struct Abfrageuhr : Uhr {
+        std::uint64_t grenze;
+        mutable std::uint64_t gelesen = 0;
+        explicit Abfrageuhr(std::uint64_t g) : grenze(g) {}
+        Zeitpunkt Jetzt() const override { return {}; }
+        std::uint32_t Tickzahl() const override { return ++gelesen > grenze ? 3'700'000u : 0u; }
+    };
+    const std::vector<std::int64_t> a{20, 15, 12, 30, 8, 14, 11, 9}, b{10, 15, 18, 0, 22, 16, 19, 21};
+    const GlobaleOptionen optionen;
+    const Formateinstellungen format;
+    const Zahlformat zahlen(optionen, format);
+    Abfrageuhr ganz(std::numeric_limits<std::uint64_t>::max());
+    Zeitlimit ohneGrenze(ganz, 1);
+    ASSERT_TRUE(FisherErweiterung(TafelAus(a, b), 0.05, ohneGrenze, zahlen, true).Gezaehlt());
+    const std::uint64_t abfragen = ganz.gelesen;
+    ASSERT_GT(abfragen, 20u);
+    for (const std::uint64_t n : {std::uint64_t{2}, std::uint64_t{3}, abfragen / 7, abfragen / 3, abfragen / 2,
+                                  2 * abfragen / 3, abfragen - 1}) {
+        Abfrageuhr uhr(n);
+        Zeitlimit limit(uhr, 1);
+        const Fisherergebnis e = FisherErweiterung(TafelAus(a, b), 0.05, limit, zahlen, true);
+        EXPECT_TRUE(e.Gestoppt) << n << " von " << abfragen;
+        EXPECT_EQ(uhr.gelesen, n + 1) << "weitergerechnet nach der Abfrage " << n;
+        EXPECT_EQ(e.Zeilen[3], "Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.") << n;
+    }
 }
 
 TEST(FisherErweiterung, ZaehlerUeber64Bit) {

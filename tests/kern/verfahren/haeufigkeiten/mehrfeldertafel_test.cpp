@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../zwei_stichproben/lauf.h"
@@ -66,6 +67,58 @@ TEST(Mehrfeldertafel, ChiQuadratUndGGegenR) {
             EXPECT_NEAR(static_cast<double>(ChiQuadratVierfelder(f.t)), f.chi, 1e-12 * f.chi);
         }
     }
+}
+
+// Exactly proportional tables have G = 0 (R: 2 * sum(O * log(O / E)) is 0 for O = E); rounding of
+// the sum of x ln x once left G slightly negative and ChiQuadratP ended with "Fehler 13".
+TEST(Mehrfeldertafel, GProportionalerTafelnIstNull) {
+    int gepr = 0;
+    for (std::int64_t a = 1; a <= 40; ++a)
+        for (std::int64_t b = 1; b <= 40; ++b)
+            for (std::int64_t f = 2; f <= 3; ++f) {
+                const Kontingenztafel t{2, 2, {a, b, f * a, f * b}};
+                const GStatistik g = GTest(t);
+                EXPECT_GE(g.G, 0.0L) << a << " " << b << " " << f;
+                EXPECT_LT(g.G, 1e-12L) << a << " " << b << " " << f;
+                EXPECT_NEAR(ChiQuadratP(1, static_cast<double>(g.Korrigiert())), 1.0, 1e-6);
+                ++gepr;
+            }
+    EXPECT_EQ(gepr, 3200);
+    auto lauf = MeFeld({{"9", "16"}, {"9", "16"}});
+    lauf.Feld("Test", "1");
+    const Ergebnis e = lauf.Rechnen();
+    EXPECT_TRUE(lauf.Meldungen().empty());
+    EXPECT_NE(std::find(e.Zeilen.begin(), e.Zeilen.end(), "     Irrtumswahrscheinlichkeit p = 1,000000"),
+              e.Zeilen.end());
+}
+
+// The correlation measures' exact p out of reach: the report says why before the chi-square p (it
+// once fell back silently, after up to 17 s and 880 MB on large 2 x c tables).
+TEST(Mehrfeldertafel, KorrelationspOhneExaktenTest) {
+    const auto folge = [](const Zeilen& z, const std::string& zeile) {
+        const auto it = std::find(z.begin(), z.end(), zeile);
+        return it == z.end() || it + 1 == z.end() ? std::string("fehlt") : *(it + 1);
+    };
+    // A category total of 1900 is above the exact test's 1750.
+    auto gross = MeFeld({{"1000", "900", "5"}, {"1000", "950", "7"}});
+    const Zeilen g = gross.Rechnen().Zeilen;
+    EXPECT_EQ(folge(g, "     Exakte Berechnung nicht möglich: Die Zahlen sind zu groß."),
+              "     Irrtumswahrscheinlichkeit nach der Chi²-Näherung:");
+    // Cancelled: the chi-square p, and the report says the exact one was cancelled (a table large
+    // enough for the network to poll: 2 x 10 with N = 500).
+    Laufsteuerung steuerung;
+    steuerung.Abbrechen();
+    auto ab = MeFeld({{"25", "25", "25", "25", "25", "25", "25", "25", "25", "25"},
+                      {"20", "30", "22", "28", "24", "26", "21", "29", "23", "27"}});
+    ab.eingabe.Steuerung = &steuerung;
+    const Zeilen a = ab.Rechnen().Zeilen;
+    EXPECT_EQ(folge(a, "     Exakte Berechnung vom Benutzer abgebrochen."),
+              "     Irrtumswahrscheinlichkeit nach der Chi²-Näherung:");
+    auto ohne = MeFeld({{"12", "8", "5"}, {"5", "15", "9"}});
+    const Zeilen o = ohne.Rechnen().Zeilen;
+    EXPECT_NE(std::find_if(o.begin(), o.end(),
+                           [](const std::string& z) { return z.starts_with("     Exakte Irrtumswahrscheinlichkeit p = "); }),
+              o.end());
 }
 
 TEST(Mehrfeldertafel, VierfelderKorrekturen) {

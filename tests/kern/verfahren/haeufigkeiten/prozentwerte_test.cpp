@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "../zwei_stichproben/lauf.h"
@@ -60,12 +61,43 @@ TEST(Prozentwerte, EckfaelleOhneAbbruch) {
     EXPECT_TRUE(std::isfinite(static_cast<double>(b.Wert)));
     // Equal proportions: z = 0 and p = 1 (an uncapped Yates correction gives z = -0.447).
     EXPECT_EQ(ChiZTest(10, 0.5, 10, 0.5).p, 1.0L);
+    // Hald's continuity correction capped at the difference as well: identical or nearer
+    // proportions give u = 0 and p = 1 (10 of 50 % against 10 of 50 % gave p = 0.654); a larger
+    // difference keeps the formula (u and 2 pnorm(-|u|) by it in R: 1.9742660565006074,
+    // 0.048351498372393588).
+    for (const auto& [n1, x1, n2, x2] : {std::array<std::int64_t, 4>{10, 5, 10, 5}, {12, 5, 10, 4},
+                                          {10, 5, 12, 5}, {200, 37, 100, 18}}) {
+        const Haldstatistik h = Hald(n1, x1, n2, x2);
+        EXPECT_EQ(h.Wert, 0.0L) << n1 << " " << x1 << " " << n2 << " " << x2;
+        EXPECT_EQ(h.p, 1.0L) << n1 << " " << x1 << " " << n2 << " " << x2;
+    }
+    const Haldstatistik h = Hald(50, 20, 50, 10);
+    EXPECT_NEAR(static_cast<double>(h.Wert), 1.9742660565006074, 1e-12);
+    EXPECT_NEAR(static_cast<double>(h.p), 0.048351498372393588, 1e-6 * 0.0484);
     // No spread at all: both 0 % or both 100 %.
     for (const double p : {0.0, 1.0}) {
         EXPECT_EQ(ChiZTest(20, p, 30, p).p, 1.0L);
         EXPECT_EQ(Bailey(20, p, 30, p).p, 1.0L);
         EXPECT_EQ(Hald(20, static_cast<std::int64_t>(20 * p), 30, static_cast<std::int64_t>(30 * p)).p, 1.0L);
     }
+}
+
+// Equal percentages of equal samples give a proportional table: G = 0 and p = 1 (34 of 88 such pairs
+// once ended with "Fehler 13" as rounding left G below zero).
+TEST(Prozentwerte, GleichePWerteGebenGNull) {
+    int gtests = 0;
+    for (int n = 21; n <= 108; ++n) {
+        auto lauf = Prozent(std::to_string(n), "36", std::to_string(n), "36");
+        const Ergebnis e = lauf.Rechnen();
+        EXPECT_TRUE(lauf.Meldungen().empty()) << n;
+        if (std::find(e.Zeilen.begin(), e.Zeilen.end(), "Vergleich mittels G-Test:") == e.Zeilen.end()) continue;
+        ++gtests;
+        EXPECT_NE(std::find(e.Zeilen.begin(), e.Zeilen.end(),
+                            "     Zweiseitige Irrtumswahrscheinlichkeit p = 1,000000"),
+                  e.Zeilen.end())
+            << n;
+    }
+    EXPECT_GT(gtests, 80);
 }
 
 TEST(Prozentwerte, BerichtGTest) {
@@ -99,6 +131,37 @@ TEST(Prozentwerte, FisherStattG) {
               e.Zeilen.end());
     auto null = Prozent("10", "0", "10", "50");
     EXPECT_EQ(null.Rechnen().Zeilen.at(8), "Durchführung des G-Tests ist mathematisch nicht möglich.");
+}
+
+// 0 % with sample sizes above 1750: neither the G test (a count of 0) nor the exact test (a total
+// above its 1750) can be computed; the chi-square and z test can, after their prerequisites
+// (tests/referenz/kontingenz.R: prop.test chi2 100.52307692307693, p 1.1702550949248584e-23).
+// Without it the report once ended with "Die Zahlen sind zu groß." and no p.
+TEST(Prozentwerte, NullProzentMitGrossenStichproben) {
+    auto lauf = Prozent("2000", "5", "2000", "0");
+    const Ergebnis e = lauf.Rechnen();
+    EXPECT_TRUE(lauf.Meldungen().empty());
+    const Zeilen ab(std::find(e.Zeilen.begin(), e.Zeilen.end(), "Die Zahlen sind zu groß."), e.Zeilen.end());
+    EXPECT_EQ(ab, (Zeilen{"Die Zahlen sind zu groß.",
+                          "Eine Berechnung ist leider nicht möglich.",
+                          "",
+                          "Stattdessen wird ein Chi²-Test und z-Test durchgeführt:",
+                          "",
+                          "Testen der Voraussetzungen:",
+                          "     Bei FG=1 muss die Gesamtstichprobengröße mindestens 21 betragen.",
+                          "     Gesamtstichprobengröße = 4000",
+                          "",
+                          "     Keine Zelle darf einen Erwartungswert unter 1,0 haben.",
+                          "     Keine Zelle hat einen Erwartungswert unter 1,0.",
+                          "",
+                          "     Maximal 20,000% aller Zellen dürfen einen Erwartungswert unter 5,0 haben.",
+                          "     0,000% aller Zellen haben einen Erwartungswert unter 5,0.",
+                          "",
+                          "     Prüfgröße Chi² (mit Yates Korrektur) = 100,523 (mit einem Freiheitsgrad)",
+                          "     Prüfgröße z = 10,026",
+                          "     Zweiseitige Irrtumswahrscheinlichkeit p = 0,000000",
+                          "",
+                          "Bei einem Signifikanzniveau von 0,05 kann damit die Nullhypothese verworfen werden."}));
 }
 
 TEST(Prozentwerte, BaileyZuKlein) {

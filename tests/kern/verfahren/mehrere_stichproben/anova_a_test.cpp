@@ -102,6 +102,22 @@ TEST(ANOVA_A, TafelUndEpsilonWieR) {
     }
 }
 
+// The epsilons are free of scale: data B times 1e-170 .. 1e150 give R's epsilons of B (at 1e-170 the
+// covariances once fell below the doubles and GG was printed as NAN).
+TEST(ANOVA_A, EpsilonFreiVonDerSkala) {
+    for (const double faktor : {1e-170, 1e-100, 1e-20, 1e20, 1e150}) {
+        Mehrstichprobenfeld feld = Feld(B);
+        for (auto& spalte : feld.Spalten)
+            for (std::size_t i = 1; i < spalte.size(); ++i) spalte[i] *= faktor;
+        const GepaarteTafel t = GepaarteVarianzanalyse(feld);
+        ASSERT_FALSE(t.ohneRestvarianz) << faktor;
+        const Sphaerizitaet s = Sphaerizitaetsschaetzung(feld, t.ohneRestvarianz);
+        ASSERT_TRUE(s.moeglich) << faktor;
+        EXPECT_NEAR(s.GG, 0.65102944549226105, 1e-12) << faktor;
+        EXPECT_NEAR(s.HF, 0.89987089136031784, 1e-12) << faktor;
+    }
+}
+
 TEST(ANOVA_A, GanzerBerichtMitGreenhouseGeisser) {
     // B: eps_GG = 0.651 < 0.75, so Greenhouse-Geisser: df 1.953088336476783, 13.671618355337483,
     // p = 0.044786483206936817 (anova.mlm: 0.044786483206936706). Tukey's p' are ptukey's
@@ -363,7 +379,7 @@ TEST(ANOVA_A, Meldungen) {
     };
     const Fall faelle[] = {
         {"Epsilon leer", {{"option4", ""}}, "Kein minimales Epsilon eingegeben!"},
-        {"Epsilon Text", {{"option4", "a"}}, "minimales Epsilon ist keine Zahl!"},
+        {"Epsilon Text", {{"option4", "a"}}, "Minimales Epsilon ist keine Zahl!"},
         {"Varianzniveau", {{"option3", "1"}}, "Signifikanzniveau für Varianzvergleich zu groß!"},
         {"Normalniveau vor Epsilon",
          {{"option2", "0"}, {"option4", "a"}},

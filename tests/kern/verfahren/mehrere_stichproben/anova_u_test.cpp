@@ -155,6 +155,14 @@ TEST(ANOVA_U, PaarvergleicheMitTTests) {
         lauf.Feld("Normal", "aus").Feld("Paarvergleiche", f.verfahren);
         const Ergebnis e = lauf.Rechnen();
         EXPECT_EQ(Ab(e.Zeilen, "     t-Tests nach"), f.paare) << f.verfahren;
+        // The pairs have no time limit: a clock a minute further at every reading (a user who
+        // thought longer than MaxRechenzeit over a question) once stopped them after one pair.
+        Mehrlauf langsam("ANOVA_U", A);
+        test::Minutenuhr uhr;
+        langsam.eingabe.Zeit = &uhr;
+        langsam.eingabe.Optionen.MaxRechenzeit = 1;
+        langsam.Feld("Normal", "aus").Feld("Paarvergleiche", f.verfahren);
+        EXPECT_EQ(Ab(langsam.Rechnen().Zeilen, "     t-Tests nach"), f.paare) << f.verfahren;
     }
 }
 

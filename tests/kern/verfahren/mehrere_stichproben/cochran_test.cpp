@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "kern/verfahren/zwei_stichproben/mcnemar_kern.h"
 #include "lauf.h"
 
@@ -93,6 +95,27 @@ Alle 6 möglichen Paarvergleiche:
      Stichprobe 3  gegen  Stichprobe 1 :  S = 1,922  nicht signifikant
      Stichprobe 3  gegen  Stichprobe 2 :  S = 0,961  nicht signifikant
      Stichprobe 2  gegen  Stichprobe 1 :  S = 0,961  nicht signifikant)"));
+}
+
+// The pairwise section follows the decision line's rule: X's exact p = 576/24576 = 0.0234375 lies
+// within 1e-9 above α = 0,02343749999, so H0 is rejected and the pairs are compared (once the report
+// rejected H0 and then said "nicht signifikant"). α is written as typed ("0,050", not "0,05").
+TEST(Cochran, PaarvergleicheNachDerRegelDerEntscheidung) {
+    const struct {
+        std::string alpha;
+    } faelle[] = {{"0,02343749999"}, {"0,050"}, {"0,0234375"}};
+    for (const auto& f : faelle) {
+        Mehrlauf lauf("Cochran", X);
+        lauf.Feld("Ereignis", "1").Feld("option1", f.alpha);
+        const Zeilen z = lauf.Rechnen().Zeilen;
+        const auto entscheidung =
+            std::find(z.begin(), z.end(),
+                      "Bei einem Signifikanzniveau von " + f.alpha + " kann damit die Nullhypothese verworfen werden.");
+        ASSERT_NE(entscheidung, z.end()) << f.alpha;
+        ASSERT_GE(z.end() - entscheidung, 4) << f.alpha;
+        EXPECT_EQ(entscheidung[2], "Alle 6 möglichen Paarvergleiche:") << f.alpha;
+        EXPECT_EQ(entscheidung[4], "     Signifikanzniveau = " + f.alpha) << f.alpha;
+    }
 }
 
 TEST(Cochran, RegressionKeinInformativerBlock) {

@@ -171,7 +171,7 @@ TEST(Friedman, ZeitueberschreitungUndStartNachFrage) {
         EXPECT_TRUE(e.angehalten);
         ASSERT_EQ(e.Zeilen, 7);
         const Zeilen z = Slots(e);
-        EXPECT_EQ(z[4], "Exakte Berechnung wegen Zeitüberschreitung nach 1 Minuten abgebrochen.");
+        EXPECT_EQ(z[4], "Exakte Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.");
         EXPECT_EQ(z[5], "Bislang wurden 0,0% der benötigten Permutationen ermittelt.");
         EXPECT_EQ(ja.Protokoll().at(0).text,
                   "Zur Ermittlung der exakten Irrtumswahrscheinlichkeit\n\rmüssen 279936 Permutationen "

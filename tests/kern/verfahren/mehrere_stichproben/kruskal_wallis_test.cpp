@@ -162,7 +162,7 @@ TEST(KruskalWallis, ZeitueberschreitungUndStartNachFrage) {
         EXPECT_TRUE(e.angehalten);
         const Zeilen z = Slots(e);
         ASSERT_EQ(e.Zeilen, 7);
-        EXPECT_EQ(z[5], "Exakte Berechnung wegen Zeitüberschreitung nach 1 Minuten abgebrochen.");
+        EXPECT_EQ(z[5], "Exakte Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.");
         EXPECT_TRUE(z[6].starts_with("Bislang wurden ") &&
                     z[6].ends_with("% der benötigten Permutationen ermittelt."))
             << z[6];

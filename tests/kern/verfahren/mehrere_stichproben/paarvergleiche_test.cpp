@@ -137,7 +137,7 @@ TEST(Paarvergleiche, ZeitueberschreitungZwischenPaaren) {
         Zeitlimit limit(uhr, 1);
         const auto zeilen = AngepassteVergleiche(4, a, 0.05, test, Zahl, &limit, Zeitpruefung::NachZeile);
         const std::vector<std::string> ende{
-            "Paarvergleiche wegen Zeitüberschreitung nach 1 Minuten abgebrochen.",
+            "Paarvergleiche wegen Zeitüberschreitung nach 1 Minute abgebrochen.",
             "Bislang wurden 3 Paarvergleiche durchgeführt."};
         if (a == Anpassung::Bonferroni) {
             ASSERT_EQ(zeilen.size(), 6u);

@@ -290,7 +290,7 @@ TEST(Korrelation, ZeitlimitZwischenPaaren) {
     const Ergebnis e = lauf.Rechnen();
     ASSERT_GE(e.Zeilen.size(), 2u);
     EXPECT_EQ(e.Zeilen[e.Zeilen.size() - 2],
-              "Berechnung wegen Zeitüberschreitung nach 1 Minuten abgebrochen.");
+              "Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.");
     EXPECT_EQ(e.Zeilen.back(), "Bislang wurden 1 von insgesamt 3 Paarvergleichen durchgeführt.");
     EXPECT_TRUE(e.Diagramme.empty());
 }

@@ -176,6 +176,21 @@ TEST(TLin_Reg, AusreisserfrageMitIhrenDreiAntworten) {
     }
 }
 
+// The median regression stopped (here by a cancel before it began): a and b keep their least-squares
+// values, and the value table and the chart show that line, as the report says (both were empty).
+TEST(TLin_Reg, GestoppteMedianRegressionZeigtDieKleinsteQuadrateGerade) {
+    Laufsteuerung steuerung;
+    steuerung.Abbrechen();
+    Lauf lauf("Lin_Reg", XA, YA, {"median"});
+    lauf.eingabe.Steuerung = &steuerung;
+    const Ergebnis e = lauf.Rechnen();
+    EXPECT_TRUE(Enthaelt(e.Zeilen, "Berechnung vom Benutzer abgebrochen."));
+    EXPECT_TRUE(Enthaelt(e.Zeilen, "Wertetabelle und Grafik zeigen die Regressionsgerade nach der Methode der"));
+    EXPECT_EQ(e.Ergebnistabellen.at(0).Zeilen(), 12);
+    ASSERT_EQ(e.Diagramme.size(), 1u);
+    EXPECT_EQ(e.Diagramme[0].Linienreihen.at(0).Punkte.size(), 2u);
+}
+
 TEST(TLin_Reg, ZuWenigPaareNachDemEntfernen) {
     // Three of six pairs lie outside the fences; the second pass would divide by n - 2 = 1 with
     // three pairs left, and by 0 with two: the removal is checked like the input.
@@ -183,6 +198,8 @@ TEST(TLin_Reg, ZuWenigPaareNachDemEntfernen) {
     lauf.Feld("Normal", "aus").Feld("Resi_unab", "aus").Feld("Homo", "aus");
     const Ergebnis e = lauf.Rechnen();
     EXPECT_EQ(lauf.Meldungen().back(), "Zu wenig Daten (mindestens 4 Werte erforderlich)!");
+    // Ended by the box: vek-rechnen ends with status 1 (it was 0), the report as far as written.
+    EXPECT_TRUE(e.Abgebrochen);
     EXPECT_EQ(e.Zeilen.back(), "");
     EXPECT_TRUE(Enthaelt(e.Zeilen, "Es wurden insgesamt 3 Wertepaare entfernt."));
 }

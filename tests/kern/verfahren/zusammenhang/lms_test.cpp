@@ -149,7 +149,7 @@ TEST(LmsRegression, ZeitlimitBeendetDieSuche) {
     EXPECT_FALSE(e.vollstaendig);
     std::vector<std::string> z;
     e.Zeilen.Anhaengen(z, 1, 5);
-    EXPECT_EQ(z, (Zeilen{"Berechnung wegen Zeitüberschreitung nach 1 Minuten abgebrochen.",
+    EXPECT_EQ(z, (Zeilen{"Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.",
                          "Bislang wurden 11 von 66 Permutationen durchgeführt."}));
 }
 
@@ -184,6 +184,22 @@ Robustes Bestimmtheitsmaß R² = 1,000)"));
     EXPECT_NEAR(d.Linienreihen[0].Punkte[0].y, 2.0, 0.05);
     EXPECT_EQ(d.Linienreihen[0].Punkte[1].x, 12);
     EXPECT_NEAR(d.Linienreihen[0].Punkte[1].y, 24.2, 0.05);
+}
+
+// Stopped by the user or the time limit: no line, and the report says so (the value table and the
+// line were silently empty); the chart shows the data.
+TEST(TLms, GestopptOhneGerade) {
+    Laufsteuerung steuerung;
+    steuerung.Abbrechen();
+    test::Lauf lauf("Lms", Texte(X), Texte(Y), {"ok"});
+    lauf.eingabe.Steuerung = &steuerung;
+    const Ergebnis e = lauf.Rechnen();
+    EXPECT_EQ(e.Zeilen.back(), "Regressionsgerade wird nicht angegeben.");
+    EXPECT_NE(std::find(e.Zeilen.begin(), e.Zeilen.end(), "Berechnung vom Benutzer abgebrochen."), e.Zeilen.end());
+    EXPECT_TRUE(e.Ergebnistabellen.empty());
+    ASSERT_EQ(e.Diagramme.size(), 1u);
+    EXPECT_EQ(e.Diagramme[0].Punktreihen.at(0).Punkte.size(), 12u);
+    EXPECT_TRUE(e.Diagramme[0].Linienreihen.empty());
 }
 
 TEST(TLms, UnmoeglicheStandardisierungWaehltDieOriginalwerte) {

@@ -225,6 +225,26 @@ TEST(Matrizen, DreiObjekteAlleSechsPermutationen) {
     EXPECT_TRUE(Enthaelt(e, "Gesamtstichprobengröße n (Matrix 1) = 12"));
 }
 
+// Random permutations count the observed arrangement: p = (count + 1) / (R + 1) (Phipson and Smyth
+// 2010, as vegan's mantel), never 0; all R enumerated, the share. The identity is the only one of the
+// 6 arrangements of Dreieck with Z = 28: among R random ones right p >= 1/(R + 1), exactly
+// (c + 1)/(R + 1) for the count c the report gives.
+TEST(Matrizen, ZufaelligePermutationenZaehlenDieBeobachtete) {
+    for (const std::string R : {"1", "5"}) {
+        Lauf lauf(Dreieck, Dreieck, {R});
+        const Ergebnis e = lauf.Rechnen();
+        ASSERT_TRUE(Enthaelt(e, "Alle Ergebnisse basieren auf " + R + " durchgeführten Permutationen.")) << R;
+        EXPECT_FALSE(Enthaelt(e, "     Rechtsseitige Irrtumswahrscheinlichkeit p = 0,000000")) << R;
+        // The left side counts every arrangement (Z <= 28 always): (R + 1) / (R + 1).
+        EXPECT_TRUE(Enthaelt(e, "     Linksseitige Irrtumswahrscheinlichkeit p = 1,000000")) << R;
+    }
+    // One random permutation that is not the identity (5 of 6 are not): right p = 1/2 at least.
+    Lauf eins(Dreieck, Dreieck, {"1"});
+    const Ergebnis e = eins.Rechnen();
+    EXPECT_TRUE(Enthaelt(e, "     Rechtsseitige Irrtumswahrscheinlichkeit p = 0,500000") ||
+                Enthaelt(e, "     Rechtsseitige Irrtumswahrscheinlichkeit p = 1,000000"));
+}
+
 TEST(Matrizen, ZweiMalZweiMitBedeutungsloserDiagonale) {
     // The diagonals are blanks: Z0 = 1*3 + 2*4 = 11, the exchange gives 2*3 + 1*4 = 10.
     Lauf lauf({{"5", "1"}, {"2", "7"}}, {{"9", "3"}, {"4", "8"}}, {"2"});
@@ -272,6 +292,14 @@ TEST(Matrizen, NullzeileInMatrix2EntferntZeileUndSpalte) {
     EXPECT_TRUE(Enthaelt(e, "Es wurden keine Nullspalten entfernt."));
     // 2 (2*2 + 4*4 + 6*6) = 112
     EXPECT_TRUE(Enthaelt(e, "Mantel-Test:  Prüfgröße Z = 112,000"));
+    // The Kr table numbers the rows as typed: row 2 was removed (it once numbered 1, 2, 3).
+    Lauf mitKr(a, b, {"6"});
+    mitKr.Feld("Kr_Test", "an");
+    const Ergebnis k = mitKr.Rechnen();
+    const auto kopf = std::find(k.Zeilen.begin(), k.Zeilen.end(), "     Zeile   absoluter Beitrag   prozentualer Beitrag");
+    ASSERT_GE(k.Zeilen.end() - kopf, 4);
+    for (const auto& [i, nummer] : {std::pair{1, "        1"}, {2, "        3"}, {3, "        4"}})
+        EXPECT_EQ(kopf[i].substr(0, 9), nummer) << kopf[i];
     // Without a Mantel test the zero rows stay, as the dialog sets their choice to "Nein".
     Lauf kr(a, b, {"24"});
     kr.Feld("Mantel_Test", "aus").Feld("MantelR_Test", "aus");
@@ -364,7 +392,7 @@ TEST(Matrizen, ZeitueberschreitungBerichtetNurDieBisherigenPermutationen) {
     lauf.eingabe.Zeit = &uhr;
     const Ergebnis e = lauf.Rechnen();
     ASSERT_EQ(e.Zeilen.size(), 5u);
-    EXPECT_EQ(e.Zeilen[3], "Berechnung wegen Zeitüberschreitung nach 1 Minuten abgebrochen.");
+    EXPECT_EQ(e.Zeilen[3], "Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.");
     EXPECT_EQ(e.Zeilen[4], "Bislang wurden 4096 von 40320 Permutationen durchgeführt.");
 }
 

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 
+#include "kern/bericht/zahlformat.h"
 #include "kern/verfahren/zwei_stichproben/anzahlfrage.h"
 #include "lauf.h"
 
@@ -221,6 +222,27 @@ TEST(RandomisierungUngepaart, KleinsterFallUndGleichstaendeRelativ) {
     EXPECT_EQ(Von(lauf.Ungepaart({0, 10}, {4e-10, 10}, 0)), (Zaehlungen{5, 3, 6, 6}));
 }
 
+// Random rearrangements count the observed one too, p = (count + 1) / (R + 1) (Phipson and Smyth
+// 2010), so a random p is never 0 ("0 von 100000" once gave p = 0); all rearrangements enumerated, the
+// share (above: 1 of 6 splits, p = 0.166667). 1, 2 against 30, 40 with 4 of the 6 splits drawn.
+TEST(Randomisierung, ZufallsPZaehltDieBeobachteteAnordnung) {
+    Lauf lauf;
+    for (const bool einseitig : {true, false}) {
+        const Randomisierungsergebnis e = lauf.Ungepaart({1, 2}, {30, 40}, 0, 4, einseitig);
+        ASSERT_TRUE(e.Vollstaendig && !e.Exakt);
+        const auto z = Zeilen(e);
+        const auto p = [](std::int64_t anzahl) { return Festkomma((anzahl + 1) / 5.0L, 6, 6, ','); };
+        const std::vector<std::string> erwartet =
+            einseitig ? std::vector<std::string>{"     Daraus ergibt sich eine rechtsseitige Irrtumswahrscheinlichkeit von p = " + p(e.K),
+                                                 "     Daraus ergibt sich eine linksseitige Irrtumswahrscheinlichkeit von p = " + p(e.L)}
+                      : std::vector<std::string>{"     Daraus ergibt sich eine zweiseitige Irrtumswahrscheinlichkeit von p = " + p(e.M)};
+        for (const std::string& zeile : erwartet) EXPECT_NE(std::find(z.begin(), z.end(), zeile), z.end()) << zeile;
+        EXPECT_EQ(std::find(z.begin(), z.end(),
+                            "     Daraus ergibt sich eine linksseitige Irrtumswahrscheinlichkeit von p = 0,000000"),
+                  z.end());
+    }
+}
+
 TEST(RandomisierungGepaart, DreiPaareAchtUmordnungen) {
     // Four patterns evaluated with their mirror images; the two-sided count is even.
     Lauf lauf;
@@ -338,7 +360,7 @@ TEST(Randomisierung, ZeitueberschreitungMitBislangZeile) {
         ASSERT_FALSE(e.Vollstaendig);
         const auto z = Zeilen(e);
         ASSERT_EQ(z.size(), 8u);
-        EXPECT_EQ(z[6], "Berechnung wegen Zeitüberschreitung nach 1 Minuten abgebrochen.");
+        EXPECT_EQ(z[6], "Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.");
         const std::int64_t bislang = Bislang(z[7], 1166803110);
         EXPECT_GT(bislang, 0);
         EXPECT_LT(bislang, 1166803110);
@@ -357,7 +379,7 @@ TEST(Randomisierung, ZufallMitFastNurNullvarianzenFragtDasZeitlimitBeiJederZiehu
     ASSERT_FALSE(e.Vollstaendig);
     const auto z = Zeilen(e);
     ASSERT_EQ(z.size(), 8u);
-    EXPECT_EQ(z[6], "Berechnung wegen Zeitüberschreitung nach 1 Minuten abgebrochen.");
+    EXPECT_EQ(z[6], "Berechnung wegen Zeitüberschreitung nach 1 Minute abgebrochen.");
     EXPECT_LT(Bislang(z[7], 1000000), 100);
 }
 

@@ -174,7 +174,8 @@ TEST(TRandom_U, EinseitigeHypothesenUndOhneHypothesen) {
     EXPECT_EQ(Zeilen(mit.end() - static_cast<std::ptrdiff_t>(erwartet.size()), mit.end()), erwartet);
 
     // H: 40 values, too many splits; the median by 1000 random splits (randomisierung_zufall.py);
-    // medians 9.67 and 11.14 (R). Without hypotheses and sample sizes.
+    // medians 9.67 and 11.14 (R). Without hypotheses and sample sizes. The p of random splits counts
+    // the observed one too (Phipson and Smyth 2010): (871 + 1) / 1001 and (160 + 1) / 1001.
     Zeilen h1, h2;
     for (double v : {10.0, 12.97, 9.23, 7.22, 11.48, 12.4, 7.9, 8.15, 12.58, 11.19, 7.12, 9.55, 13.0, 9.67,
                      7.08, 11.08, 12.64, 8.24, 7.81})
@@ -194,9 +195,9 @@ TEST(TRandom_U, EinseitigeHypothesenUndOhneHypothesen) {
               "Randomisierungstest auf Medianunterschiede:",
               "Beobachtete Differenz der Mediane zwischen den Stichproben = -1,470", "",
               "     Ein mindestens so großer Unterschied ergibt sich in 871 von 1000 Permutationen.",
-              "     Daraus ergibt sich eine rechtsseitige Irrtumswahrscheinlichkeit von p = 0,871000", "",
+              "     Daraus ergibt sich eine rechtsseitige Irrtumswahrscheinlichkeit von p = 0,871129", "",
               "     Ein mindestens so kleiner Unterschied ergibt sich in 160 von 1000 Permutationen.",
-              "     Daraus ergibt sich eine linksseitige Irrtumswahrscheinlichkeit von p = 0,160000"}}));
+              "     Daraus ergibt sich eine linksseitige Irrtumswahrscheinlichkeit von p = 0,160839"}}));
     EXPECT_EQ(ohne.Meldungen(),
               (Zeilen{"Insgesamt sind über 2147000000 Permutationen möglich.\n\r\n\rWieviele "
                       "Permutationen sollen durchgeführt werden (1-2147000000)?"}));
