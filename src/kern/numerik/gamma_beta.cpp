@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "kern/fehler.h"
+#include "kern/numerik/gleichheit.h"
 
 namespace vek {
 
@@ -69,7 +70,7 @@ double GammaKettenbruch(double a, double x, long double* gln) {
         const long double anf = an * fac;
         a1 = x * a0 + anf * a1;
         b1 = x * b0 + anf * b1;
-        if (std::fabs(a1) > 1e-9L) {
+        if (std::fabs(a1) > ToleranzOhneEinheit) {
             fac = 1.0L / a1;
             const long double g = b1 * fac;
             if (std::fabs((g - gAlt) / g) < relGenauigkeit)
@@ -136,7 +137,7 @@ double BetaI(double a, double b, double x) {
     if (x < 0 || x > 1) throw Programmabbruch(Fehlernummer::BetaIArgument);
     const long double la = a, lb = b, lx = x;
     long double bt = 0.0L;
-    if (std::fabs(lx) > 1e-9L && std::fabs(lx - 1.0L) > 1e-9L)
+    if (std::fabs(lx) > ToleranzOhneEinheit && std::fabs(lx - 1.0L) > ToleranzOhneEinheit)
         bt = std::exp(GammaLn(la + lb) - GammaLn(la) - GammaLn(lb) + la * std::log(lx) +
                       lb * std::log(1.0L - lx));
     if (lx < (la + 1.0L) / (la + lb + 2.0L))
@@ -145,12 +146,12 @@ double BetaI(double a, double b, double x) {
 }
 
 double Erf(double x) {
-    if (x < -1e-9) return -GammaP(0.5, x * x);
+    if (x < -ToleranzOhneEinheit) return -GammaP(0.5, x * x);
     return GammaP(0.5, x * x);
 }
 
 double Erfc(double x) {
-    if (x < -1e-9) return 1.0 + GammaP(0.5, x * x);
+    if (x < -ToleranzOhneEinheit) return 1.0 + GammaP(0.5, x * x);
     return GammaQ(0.5, x * x);
 }
 

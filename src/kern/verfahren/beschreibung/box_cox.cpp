@@ -283,9 +283,9 @@ Ergebnis TBox_Cox::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen) {
 
     if (nachher) {
         const Zentralsummen z = ZentralsummenBerechnen(y);
-        // SS within 1e-9 of 0 counts as 0, and with it the standard deviation: no test, as for
-        // equal values.
-        if (z.KeineVarianz || z.S2 <= 1e-9L) {
+        // No variance by the common rule (relative to the transformed values): no test, as for equal
+        // values.
+        if (z.KeineVarianz) {
             r.Zeile("Transformierte Daten lassen sich nicht auf Normalverteilung testen.");
             r.Zeile("Varianz beträgt 0.");
         } else {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "kern/eingabe/spalte_lesen.h"
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/hilfsfunktionen.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/zentralsummen.h"
@@ -328,7 +329,10 @@ Kennwerte KennwerteBerechnen(std::span<const double> x) {
 }
 
 Ausreisser Ausreisserklasse(double x, const Kennwerte& k) {
-    if (x >= k.WhiskerUnten - 1e-9L && x <= k.WhiskerOben + 1e-9L) return Ausreisser::Keiner;
+    // Within the whiskers (values of the data) but for rounding, relative to the values' magnitude.
+    const long double rand = RelativeToleranz * std::fmax(std::fabs(x), std::fmax(std::fabs(k.WhiskerUnten),
+                                                                                  std::fabs(k.WhiskerOben)));
+    if (x >= k.WhiskerUnten - rand && x <= k.WhiskerOben + rand) return Ausreisser::Keiner;
     return x < k.Q1 - 3 * k.IQR || x > k.Q3 + 3 * k.IQR ? Ausreisser::Extrem : Ausreisser::Mild;
 }
 

@@ -8,6 +8,7 @@
 #include "kern/bericht/kopf.h"
 #include "kern/eingabe/spalte_lesen.h"
 #include "kern/eingabe/zahl_lesen.h"
+#include "kern/numerik/gleichheit.h"
 #include "kern/numerik/hilfsfunktionen.h"
 #include "kern/numerik/sortieren.h"
 
@@ -91,7 +92,7 @@ std::variant<Klassen, Eingabefehler> KlassenBestimmen(int n, double kleinster, d
     kl.Start = beginnBeiNull ? 0 : kleinster - (kl.k * kl.w - r) / 2;
     // Centred classes may start half a unit of the last decimal off the grid: one decimal more then,
     // so the list states the limits the values are counted by.
-    if (std::fabs(Gerundet(kl.Start, kl.Nachkomma) - kl.Start) > 1e-9L * std::max(1.0L, std::fabs(kl.Start)))
+    if (!Gleich(Gerundet(kl.Start, kl.Nachkomma), kl.Start, std::fmax(std::fabs(kl.Start), kl.k * kl.w)))
         kl.Nachkomma = std::min(kl.Nachkomma + 1, 10);
     for (int j = 1; j < kl.k; ++j) kl.Grenzen.push_back(kl.Start + j * kl.w);
     return kl;
@@ -99,12 +100,14 @@ std::variant<Klassen, Eingabefehler> KlassenBestimmen(int n, double kleinster, d
 
 std::vector<int> KlassenZaehlen(const std::vector<double>& werte, const Klassen& kl, bool eingeschlossen) {
     std::vector<int> anzahl(static_cast<std::size_t>(kl.k), 0);
+    // On a limit but for rounding, relative to the values' magnitude.
+    const long double rand = RelativeToleranz * Massstab(werte);
     for (const double x : werte) {
         // The class is 1 + the number of limits the value lies above (or on, when the upper limit is
         // excluded).
         std::size_t j = 0;
         while (j < kl.Grenzen.size() &&
-               (eingeschlossen ? x > kl.Grenzen[j] + 1e-9L : x >= kl.Grenzen[j] - 1e-9L))
+               (eingeschlossen ? x > kl.Grenzen[j] + rand : x >= kl.Grenzen[j] - rand))
             ++j;
         ++anzahl[j];
     }

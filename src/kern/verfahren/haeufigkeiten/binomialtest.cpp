@@ -1,3 +1,4 @@
+#include "kern/numerik/gleichheit.h"
 #include "kern/verfahren/haeufigkeiten/binomialtest.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ struct Binomialreihe {
     }
 };
 
-bool IstEinhalb(float pi) { return std::fabs(static_cast<long double>(pi) - 0.5L) <= 1e-9L; }
+bool IstEinhalb(float pi) { return std::fabs(static_cast<long double>(pi) - 0.5L) <= ToleranzOhneEinheit; }
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "kern/numerik/gleichheit.h"
 #include "kern/verfahren/mehrere_stichproben/kruskal_wallis.h"
 
 #include <algorithm>
@@ -25,7 +26,7 @@ namespace {
 
 using namespace paarvergleich;
 
-// The pooled ranks: every value's midrank (ties within 1e-9, Rangbildung), per sample.
+// The pooled ranks: every value's midrank (ties by the common rule, Rangbildung), per sample.
 struct Raenge {
     std::vector<std::vector<double>> je;  // je[j - 1][i]: rank of value i of sample j
     std::vector<long double> R;           // rank sums
@@ -238,7 +239,7 @@ Kruskalergebnis KruskalWallisKern(const Mehrstichprobenfeld& feld, int verfahren
         const long double H = std::clamp(e.Hkorr, 0.0L, N - 1);
         const long double nenner = (N - 1 - H) * (k - 1);
         e.Verteilung = "Chi²";
-        if (r.N - k - 1 >= 1 && N - 1 - H > 1e-9L) {
+        if (r.N - k - 1 >= 1 && N - 1 - H > ToleranzOhneEinheit) {
             e.Verteilung = "F";
             const long double F = H * (N - k) / nenner;
             e.p = FVerteilungP(static_cast<double>(F), k - 1, N - k - 1, false);

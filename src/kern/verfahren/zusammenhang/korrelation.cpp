@@ -1,3 +1,4 @@
+#include "kern/numerik/gleichheit.h"
 #include "kern/verfahren/zusammenhang/korrelation.h"
 
 #include <cmath>
@@ -414,7 +415,7 @@ Ergebnis TKorrelation::Rechnen(const Eingabe& eingabe, Rueckfragen& rueckfragen)
         }
         if (r.Optionen().ZeigeHypothesen) {
             const double c = w.k.Koeffizient;
-            const std::string art = std::fabs(c) <= 1e-9 ? "" : c > 0 ? "positive " : "negative ";
+            const std::string art = std::fabs(c) <= ToleranzOhneEinheit ? "" : c > 0 ? "positive " : "negative ";
             r.Zeile("     Bei einem Signifikanzniveau von " + niveau->Text +
                     (signifikant ? " besteht eine signifikante " + art + "Korrelation."
                                  : " ist die " + art + "Korrelation nicht signifikant."));

@@ -137,7 +137,7 @@ Paarkorrelation SpearmanKorrelation(std::span<const double> x, std::span<const d
         k.exakt = true;
     } else if (n <= 10) {
         const Rangverteilung& v = verteilungen.SpearmanD4(BindungsmusterVon(sx), BindungsmusterVon(sy));
-        const long double grenze = std::fabs(rs) - 1e-9L;
+        const long double grenze = std::fabs(rs) - ToleranzOhneEinheit;
         k.p = Anteil(v, [&](long v4) { return std::fabs(rsVon(v4 / 4.0L)) >= grenze; });
         k.exakt = true;
     } else if (n <= 19) {
@@ -184,7 +184,7 @@ Paarkorrelation KendallKorrelation(std::span<const double> x, std::span<const do
     const long double nn = static_cast<long double>(n);
     if (n <= 10) {
         const Rangverteilung& v = verteilungen.KendallS(BindungsmusterVon(sx), BindungsmusterVon(sy));
-        const long double grenze = std::fabs(tau) - 1e-9L;
+        const long double grenze = std::fabs(tau) - ToleranzOhneEinheit;
         k.p = Anteil(v, [&](long s) { return std::fabs(s / wurzel) >= grenze; });
         k.exakt = true;
     } else if (bindungen) {

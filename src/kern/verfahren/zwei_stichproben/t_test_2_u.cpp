@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "kern/numerik/gleichheit.h"
 #include "kern/bericht/entscheidung.h"
 #include "kern/numerik/sortieren.h"
 #include "kern/numerik/varianzgleichheit.h"
@@ -42,7 +43,7 @@ long double Quadratsumme(const Zentralsummen& z) { return z.KeineVarianz ? 0.0L 
 // the statistic format.
 std::string FreiheitsgradeText(long double df, const Zahlformat& zahl) {
     const long double ganz = std::round(df);
-    if (std::fabs(df - ganz) <= 1e-9L) return std::to_string(static_cast<long long>(ganz));
+    if (std::fabs(df - ganz) <= ToleranzOhneEinheit) return std::to_string(static_cast<long long>(ganz));
     return zahl.Pruef(df);
 }
 

@@ -1,3 +1,4 @@
+#include "kern/numerik/gleichheit.h"
 #include "kern/verfahren/zwei_stichproben/u_test.h"
 
 #include <algorithm>
@@ -114,7 +115,7 @@ UTestergebnis UTest(std::span<const double> x, std::span<const double> y, bool e
     // The smaller U belongs to the sample with the smaller values: when the grid's first sample has the
     // larger U, the lower tail speaks for hypothesis 1 ("the first is larger").
     const double uErste = vertauscht ? e.U2 : e.U1, uZweite = vertauscht ? e.U1 : e.U2;
-    const bool ersteGroesser = uErste - uZweite > 1e-9;
+    const bool ersteGroesser = uErste - uZweite > ToleranzOhneEinheit;
     if (!bedingt) {
         e.p1 = static_cast<double>(ersteGroesser ? unten : oben);
         e.p2 = static_cast<double>(ersteGroesser ? oben : unten);
