@@ -10,7 +10,7 @@
 namespace vek {
 
 double NormalVerteilung(double z) {
-    if (std::fabs(z) <= ToleranzOhneEinheit) return 0.5;
+    if (std::fabs(z) <= static_cast<double>(ToleranzOhneEinheit)) return 0.5;
     const double wurzel2 = std::numbers::sqrt2;
     if (z > 0) return (1.0 + Erf(z / wurzel2)) / 2.0;
     return Erfc(-z / wurzel2) / 2.0;

@@ -226,9 +226,9 @@ TEST(TBox_Cox, KonstanteUndMeldungen) {
 }
 
 TEST(TBox_Cox, TransformierteOhneStreuung) {
-    // Values that differ by less than the transformed test can see: SS within 1e-9 counts as no
-    // variance and the two lines replace the test (no division by s = 0).
-    Lauf lauf({5, 5.00001, 5});
+    // Values that differ but for rounding: no variance by the common rule (relative to the values),
+    // and the two lines replace the test (no division by s = 0). Typed digits apart (5,00001) have one.
+    Lauf lauf({5, 5 + 1e-14, 5});
     lauf.Feld("Normtest_vorher", "aus");
     const Ergebnis e = lauf.Rechnen();
     ASSERT_GE(e.Zeilen.size(), 2u);
