@@ -49,7 +49,7 @@ std::variant<Klassen, Eingabefehler> KlassenBestimmen(int n, double kleinster, d
                                                       bool beginnBeiNull, const Formateinstellungen& format);
 
 // The count of each class; `eingeschlossen`: a value on a limit belongs to the lower class. Values
-// within 1e-9 of a limit count as on it.
+// on a limit but for rounding (the common rule, relative to the values) count as on it.
 std::vector<int> KlassenZaehlen(const std::vector<double>& werte, const Klassen& klassen,
                                 bool eingeschlossen);
 

@@ -58,7 +58,7 @@ std::string Tafelzeile(const std::string& quelle, long fg, const std::string& ss
 
 // The pairwise comparisons after the F test (an empty line first): "Einzelvergleiche nicht
 // erforderlich, ..." when the null hypothesis was kept, else the heading and the pair lines. Tukey and
-// Student-Newman-Keuls: the stepwise procedure over the means (equal within 1e-9), q = (m_a - m_b) /
+// Student-Newman-Keuls: the stepwise procedure over the means (equal by the common rule), q = (m_a - m_b) /
 // standardfehler(a, b), p' from the studentized range with `fg` degrees of freedom (k means, or the r
 // of the range); q = 0 gives p' = 1 without marking a range. t-tests: `tTest` per pair, adjusted.
 struct Paarangaben {
